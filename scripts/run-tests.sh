@@ -1,0 +1,34 @@
+#!/bin/sh
+# Builds and runs every test: the normal suite, the same suite under
+# AddressSanitizer and UndefinedBehaviorSanitizer, and each fuzz target for a
+# few seconds.
+set -e
+cd "$(dirname "$0")/.."
+JOBS=$(nproc)
+export QT_QPA_PLATFORM=offscreen
+
+echo "== build and test"
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build
+ctest --test-dir build --output-on-failure -j "$JOBS"
+
+echo "== sanitizers"
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVEX_SANITIZE=ON >/dev/null
+cmake --build build-asan
+ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir build-asan --output-on-failure -j "$JOBS"
+
+echo "== fuzz"
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DORVEX_BUILD_TESTS=OFF -DORVEX_BUILD_FUZZERS=ON >/dev/null
+cmake --build build-fuzz
+for fuzzer in build-fuzz/fuzz/fuzz_*; do
+  [ -x "$fuzzer" ] || continue
+  corpus="fuzz/corpus/$(basename "$fuzzer")"
+  mkdir -p "build-fuzz/corpus/$(basename "$fuzzer")"
+  echo "-- $(basename "$fuzzer")"
+  "$fuzzer" -max_total_time="${FUZZ_SECONDS:-15}" -print_final_stats=0 \
+    "build-fuzz/corpus/$(basename "$fuzzer")" $( [ -d "$corpus" ] && echo "$corpus" ) 2>&1 | tail -n 2
+done
+echo "== all tests passed"

@@ -1,0 +1,1 @@
+namespace common_placeholder { int unused = 0; }

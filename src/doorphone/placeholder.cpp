@@ -1,0 +1,1 @@
+namespace doorphone_placeholder { int unused = 0; }

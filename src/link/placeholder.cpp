@@ -1,0 +1,1 @@
+namespace link_placeholder { int unused = 0; }

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+// Every 8-bit file the programs share with their Windows originals (settings,
+// name-card, language and ini files) is cp1250 on disk. Conversion happens at
+// the file edge only; inside, texts are QString.
+namespace cp1250 {
+
+// Bytes that cp1250 leaves undefined map to the C1 control of the same value,
+// so any byte sequence survives a decode/encode round trip unchanged.
+QString decode(QByteArrayView bytes);
+QString decodeByte(unsigned char byte);
+
+// Characters outside cp1250 become '?', as the Windows conversion does.
+QByteArray encode(const QString& text);
+int encodeChar(QChar c); // -1 when the character has no cp1250 byte
+
+} // namespace cp1250
+
+// Delphi's Trim: drops every character up to and including the blank (code
+// 0x20 or below) from both ends, not only white space.
+QString delphiTrim(const QString& text);

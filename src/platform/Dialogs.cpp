@@ -1,0 +1,119 @@
+#include "Dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QImageReader>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace dialogs {
+namespace {
+
+QWidget* owner()
+{
+    QWidget* w = QApplication::activeModalWidget();
+    return w ? w : QApplication::activeWindow();
+}
+
+QString filterText(const QList<FileFilter>& filters)
+{
+    QStringList parts;
+    for (const FileFilter& f : filters)
+        parts.append(f.description + QStringLiteral(" (") + f.pattern + u')');
+    return parts.join(QStringLiteral(";;"));
+}
+
+class QtProvider final : public Provider
+{
+public:
+    void message(const QString& text) override
+    {
+        QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text,
+                        QMessageBox::Ok, owner());
+        box.exec();
+    }
+
+    bool question(const QString& text, const QString& title, bool defaultYes) override
+    {
+        QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, owner());
+        box.setDefaultButton(defaultYes ? QMessageBox::Yes : QMessageBox::No);
+        box.setEscapeButton(QMessageBox::No);
+        return box.exec() == QMessageBox::Yes;
+    }
+
+    std::optional<QString> file(const FileDialogRequest& request) override
+    {
+        QFileDialog dialog(owner(), request.title, request.folder);
+        QList<FileFilter> filters = request.filters;
+        if (request.kind == FileDialogKind::Picture && filters.isEmpty()) {
+            QStringList patterns;
+            for (const QByteArray& format : QImageReader::supportedImageFormats())
+                patterns.append(QStringLiteral("*.") + QString::fromLatin1(format));
+            filters.append({QStringLiteral("Pictures"), patterns.join(u' ')});
+        }
+        dialog.setNameFilter(filterText(filters));
+        dialog.setDefaultSuffix(request.defaultExtension);
+        if (request.kind == FileDialogKind::Save) {
+            dialog.setAcceptMode(QFileDialog::AcceptSave);
+            dialog.setFileMode(QFileDialog::AnyFile);
+            // The overwrite question is the program's own.
+            dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        } else {
+            dialog.setAcceptMode(QFileDialog::AcceptOpen);
+            dialog.setFileMode(QFileDialog::ExistingFile);
+        }
+        if (!request.fileName.isEmpty())
+            dialog.selectFile(request.fileName);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        return dialog.selectedFiles().constFirst();
+    }
+
+    bool print(QPrinter& printer) override
+    {
+        QPrintDialog dialog(&printer, owner());
+        return dialog.exec() == QDialog::Accepted;
+    }
+};
+
+Provider& qtProvider()
+{
+    static QtProvider qt;
+    return qt;
+}
+
+Provider*& current()
+{
+    static Provider* provider = &qtProvider();
+    return provider;
+}
+
+} // namespace
+
+void setProvider(Provider* provider)
+{
+    current() = provider ? provider : &qtProvider();
+}
+
+void ShowMessage(const QString& text)
+{
+    current()->message(text);
+}
+
+bool AskYesNo(const QString& text, const QString& title, bool defaultYes)
+{
+    return current()->question(text, title, defaultYes);
+}
+
+std::optional<QString> RunFileDialog(const FileDialogRequest& request)
+{
+    return current()->file(request);
+}
+
+bool RunPrintDialog(QPrinter& printer)
+{
+    return current()->print(printer);
+}
+
+} // namespace dialogs

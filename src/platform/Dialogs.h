@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QPrinter;
+class QWidget;
+
+// Every message box, question and common dialog of the programs goes through
+// here, so tests can answer them without a modal window.
+namespace dialogs {
+
+struct FileFilter
+{
+    QString description;
+    QString pattern; // "*.XDI"
+};
+
+enum class FileDialogKind { Open, Save, Picture };
+
+struct FileDialogRequest
+{
+    FileDialogKind kind = FileDialogKind::Open;
+    QString title;
+    QString folder;
+    QString fileName;
+    QString defaultExtension; // without the dot: "XDI"
+    QList<FileFilter> filters;
+};
+
+class Provider
+{
+public:
+    virtual ~Provider() = default;
+    virtual void message(const QString& text) = 0;
+    virtual bool question(const QString& text, const QString& title, bool defaultYes) = 0;
+    // The chosen file's full path, or nothing when the dialog was cancelled.
+    virtual std::optional<QString> file(const FileDialogRequest& request) = 0;
+    virtual bool print(QPrinter& printer) = 0;
+};
+
+// A plain message box with the application's title and an OK button.
+void ShowMessage(const QString& text);
+// A Yes/No box; true for Yes.
+bool AskYesNo(const QString& text, const QString& title, bool defaultYes);
+std::optional<QString> RunFileDialog(const FileDialogRequest& request);
+// The print dialog; false when the user cancels.
+bool RunPrintDialog(QPrinter& printer);
+
+// Installs a provider (tests); nullptr restores the real dialogs. The caller
+// keeps ownership.
+void setProvider(Provider* provider);
+
+} // namespace dialogs

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Ini files with the Windows profile-string rules, which Config.ini, the
+// language files and the name-card files were written for (QSettings follows
+// other rules and rewrites the whole file):
+//  - section and key names match without regard to case, around blanks;
+//  - a value loses its surrounding blanks and one pair of enclosing quotes;
+//  - the first of duplicate sections or keys wins;
+//  - a write replaces the value in place and keeps every other line, comment
+//    and line ending; a missing key goes to the end of its section, a missing
+//    section to the end of the file, a missing file is created.
+// The file is cp1250 on disk.
+class IniFile
+{
+public:
+    // Loads the file; a missing or unreadable file reads as empty.
+    explicit IniFile(QString path);
+
+    const QString& path() const { return path_; }
+    bool existed() const { return existed_; }
+
+    // The value, cut to maxLength characters, or the default when the section
+    // or key is missing. A key with nothing after '=' gives an empty text.
+    QString read(const QString& section, const QString& key, const QString& defaultValue,
+                 int maxLength = 2047) const;
+    bool hasKey(const QString& section, const QString& key) const;
+
+    void write(const QString& section, const QString& key, const QString& value);
+
+    // Writes the file atomically; false when it could not be written (the old
+    // file is then left as it was).
+    bool save() const;
+
+private:
+    struct Location
+    {
+        qsizetype sectionLine = -1;  // line of "[section]"
+        qsizetype keyLine = -1;      // line of the key, -1 when missing
+        qsizetype insertAfter = -1;  // last non-blank line of the section
+    };
+    Location locate(const QString& section, const QString& key) const;
+    QString newline() const;
+
+    QString path_;
+    bool existed_ = false;
+    QStringList lines_;
+    QStringList endings_; // the line ending each line had, kept on rewrite
+};
+
+// One-call forms, as the programs used the platform's profile functions.
+QString GetPrivateProfileString(const QString& section, const QString& key,
+                                const QString& defaultValue, const QString& path);
+bool WritePrivateProfileString(const QString& section, const QString& key,
+                               const QString& value, const QString& path);

@@ -1,0 +1,137 @@
+#include "platform/Cp1250.h"
+#include "platform/IniFile.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ReadCase
+{
+    const char* name;
+    QByteArray file;
+    QString section;
+    QString key;
+    QString expected;
+};
+
+void PrintTo(const ReadCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const QString kDefault = QStringLiteral("<default>");
+
+class IniRead : public ::testing::TestWithParam<ReadCase>
+{
+};
+
+} // namespace
+
+TEST_P(IniRead, FollowsProfileRules)
+{
+    TempFolder dir;
+    dir.write("a.ini", GetParam().file);
+    IniFile ini(dir.file("a.ini"));
+    EXPECT_EQ(ini.read(GetParam().section, GetParam().key, kDefault), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, IniRead,
+    ::testing::Values(
+        ReadCase{"plain", "[Setup]\r\nLang=English.lng\r\n", "Setup", "Lang", "English.lng"},
+        ReadCase{"sectionCase", "[setup]\r\nLang=x\r\n", "SETUP", "Lang", "x"},
+        ReadCase{"keyCase", "[Setup]\r\nLANG=x\r\n", "Setup", "lang", "x"},
+        ReadCase{"blanksAroundValue", "[Setup]\r\nLang =  x y \t\r\n", "Setup", "Lang", "x y"},
+        ReadCase{"blanksAroundSection", "  [ Setup ]  \nLang=x\n", "Setup", "Lang", "x"},
+        ReadCase{"doubleQuotes", "[S]\nk=\" a \"\n", "S", "k", " a "},
+        ReadCase{"singleQuotes", "[S]\nk='a'\n", "S", "k", "a"},
+        ReadCase{"onlyOnePairOfQuotes", "[S]\nk=\"\"a\"\"\n", "S", "k", "\"a\""},
+        ReadCase{"unmatchedQuote", "[S]\nk=\"a\n", "S", "k", "\"a"},
+        ReadCase{"emptyValueIsNotDefault", "[S]\nk=\n", "S", "k", ""},
+        ReadCase{"missingKey", "[S]\nk=1\n", "S", "j", "<default>"},
+        ReadCase{"missingSection", "[S]\nk=1\n", "T", "k", "<default>"},
+        ReadCase{"keyInOtherSection", "[A]\nk=1\n[B]\nk=2\n", "B", "k", "2"},
+        ReadCase{"firstSectionWins", "[A]\nk=1\n[A]\nk=2\n", "A", "k", "1"},
+        ReadCase{"firstKeyWins", "[A]\nk=1\nk=2\n", "A", "k", "1"},
+        ReadCase{"keyBeforeAnySection", "k=1\n[A]\n", "A", "k", "<default>"},
+        ReadCase{"noFinalNewline", "[A]\nk=last", "A", "k", "last"},
+        ReadCase{"mixedLineEnds", "[A]\r\nj=1\nk=2\r\n", "A", "k", "2"},
+        ReadCase{"equalsInValue", "[A]\nk=a=b\n", "A", "k", "a=b"},
+        ReadCase{"cp1250Value", "[A]\nk=Chyba \xE8\xED\x9Alo\n", "A", "k", "Chyba číšlo"},
+        ReadCase{"garbageFile", QByteArray("\x00\xFF[\x01]]=\n==", 10), "A", "k", "<default>"}),
+    [](const ::testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
+
+TEST(IniRead, MissingFileGivesDefault)
+{
+    TempFolder dir;
+    IniFile ini(dir.file("none.ini"));
+    EXPECT_FALSE(ini.existed());
+    EXPECT_EQ(ini.read("A", "k", kDefault), kDefault);
+}
+
+TEST(IniRead, ValueIsCutToBufferSize)
+{
+    TempFolder dir;
+    dir.write("a.ini", "[A]\nk=" + QByteArray(3000, 'x') + "\n");
+    EXPECT_EQ(IniFile(dir.file("a.ini")).read("A", "k", kDefault).size(), 2047);
+}
+
+namespace {
+
+struct WriteCase
+{
+    const char* name;
+    QByteArray before;
+    QString section;
+    QString key;
+    QString value;
+    QByteArray after;
+};
+
+void PrintTo(const WriteCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class IniWrite : public ::testing::TestWithParam<WriteCase>
+{
+};
+
+} // namespace
+
+TEST_P(IniWrite, KeepsTheRestOfTheFile)
+{
+    TempFolder dir;
+    if (!GetParam().before.isNull())
+        dir.write("a.ini", GetParam().before);
+    EXPECT_TRUE(WritePrivateProfileString(GetParam().section, GetParam().key, GetParam().value,
+                                          dir.file("a.ini")));
+    EXPECT_EQ(dir.read("a.ini"), GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, IniWrite,
+    ::testing::Values(
+        WriteCase{"newFile", QByteArray(), "Setup", "Lang", "English.lng",
+                  "[Setup]\r\nLang=English.lng\r\n"},
+        WriteCase{"replaceInPlace", "; mine\r\n[Setup]\r\nLang=Cesky.lng\r\nColor=3\r\n", "setup", "LANG",
+                  "English.lng", "; mine\r\n[Setup]\r\nLang=English.lng\r\nColor=3\r\n"},
+        WriteCase{"keepsOtherProgramsKey", "[Setup]\r\nLang=a\r\nK-Color=7\r\n", "Setup", "Color", "2",
+                  "[Setup]\r\nLang=a\r\nK-Color=7\r\nColor=2\r\n"},
+        WriteCase{"newKeyAtEndOfSection", "[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n", "A", "z", "3",
+                  "[A]\r\nx=1\r\nz=3\r\n\r\n[B]\r\ny=2\r\n"},
+        WriteCase{"newSectionAtEnd", "[A]\nx=1", "B", "y", "2", "[A]\nx=1\n[B]\ny=2\n"},
+        WriteCase{"keepsLfEndings", "[A]\nx=1\n", "A", "x", "9", "[A]\nx=9\n"},
+        WriteCase{"cp1250Value", "[Name]\n9=a\n", "Name", "9", "Logo čáp.bmp", "[Name]\n9=Logo \xE8\xE1p.bmp\n"}),
+    [](const ::testing::TestParamInfo<WriteCase>& info) { return std::string(info.param.name); });
+
+TEST(IniWrite, FailureLeavesOldFile)
+{
+    TempFolder dir;
+    dir.write("a.ini", "[A]\nx=1\n");
+    IniFile ini(dir.path()); // a folder cannot be written as a file
+    ini.write("A", "x", "2");
+    EXPECT_FALSE(ini.save());
+    EXPECT_EQ(dir.read("a.ini"), QByteArray("[A]\nx=1\n"));
+}
