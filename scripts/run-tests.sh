@@ -23,7 +23,7 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DORVEX_BUILD_TESTS=OFF -DORVEX_BUILD_FUZZERS=ON >/dev/null
 cmake --build build-fuzz
-for fuzzer in build-fuzz/fuzz/fuzz_*; do
+for fuzzer in build-fuzz/fuzzers/fuzz_*; do
   [ -x "$fuzzer" ] || continue
   corpus="fuzz/corpus/$(basename "$fuzzer")"
   mkdir -p "build-fuzz/corpus/$(basename "$fuzzer")"
