@@ -1,7 +1,21 @@
+#include "doorphone/TForm1.h"
+#include "doorphone/VestiboProgram.h"
+#include "platform/SingleInstance.h"
+
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    return 0;
+    // One copy at a time; a second one ends at once, without a window.
+    SingleInstance instance(QStringLiteral("Vestibo"));
+    if (!instance.acquire())
+        return 0;
+    QApplication::setApplicationName(QStringLiteral("Vestibo"));
+    QApplication::setApplicationDisplayName(QStringLiteral("VelaDoorPhone"));
+
+    const QStringList arguments = QApplication::arguments();
+    doorphone::VestiboProgram program(arguments.size() > 1 ? arguments.at(1) : QString());
+    program.mainWindow().show();
+    return QApplication::exec();
 }

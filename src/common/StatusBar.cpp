@@ -1,0 +1,54 @@
+#include "StatusBar.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+
+StatusBar::StatusBar(const QList<PanelSpec>& panels, QWidget* parent)
+    : QFrame(parent)
+{
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(1, 1, 1, 1);
+    layout->setSpacing(2);
+    for (int i = 0; i < panels.size(); ++i) {
+        const PanelSpec& spec = panels.at(i);
+        auto* label = new QLabel(spec.text, this);
+        label->setObjectName(QStringLiteral("Panel%1").arg(i));
+        label->setFixedWidth(spec.width);
+        label->setAlignment(spec.alignment | Qt::AlignVCenter);
+        label->setFrameShape(spec.bevel ? QFrame::Panel : QFrame::NoFrame);
+        label->setFrameShadow(QFrame::Sunken);
+        label->installEventFilter(this);
+        layout->addWidget(label);
+        panels_.append(label);
+    }
+    layout->addStretch(1);
+}
+
+QString StatusBar::panelText(int index) const
+{
+    return panels_.at(index)->text();
+}
+
+void StatusBar::setPanelText(int index, const QString& text)
+{
+    panels_.at(index)->setText(text);
+}
+
+void StatusBar::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        Q_EMIT clicked();
+    QFrame::mousePressEvent(event);
+}
+
+bool StatusBar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        Q_EMIT clicked();
+        return true;
+    }
+    return QFrame::eventFilter(watched, event);
+}

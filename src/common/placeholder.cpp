@@ -1,1 +1,0 @@
-namespace common_placeholder { int unused = 0; }

@@ -1,0 +1,24 @@
+#pragma once
+
+class TForm5;
+class TForm8;
+
+namespace doorphone {
+
+class TForm1;
+class TForm6;
+class TForm10;
+
+// The door-phone program's windows, created once at start in the program
+// body's order and living until it ends; every window reaches the others
+// through here.
+struct Forms
+{
+    TForm1* Form1 = nullptr; // main window
+    TForm6* Form6 = nullptr; // transfer window
+    TForm8* Form8 = nullptr; // intro window
+    TForm5* Form5 = nullptr; // colour chooser
+    TForm10* Form10 = nullptr; // tone detection
+};
+
+} // namespace doorphone

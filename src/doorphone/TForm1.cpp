@@ -1,0 +1,279 @@
+#include "TForm1.h"
+
+#include "CommandLine.h"
+#include "Forms.h"
+#include "TForm1Fields.h"
+#include "TForm6.h"
+#include "common/ConfigIni.h"
+#include "common/ExitChecks.h"
+#include "common/SchemeColors.h"
+#include "common/StatusBar.h"
+#include "common/StatusTexts.h"
+#include "common/TForm5.h"
+#include "common/TForm8.h"
+#include "platform/Dialogs.h"
+#include "platform/ErrorEdge.h"
+#include "platform/Shell.h"
+#include "platform/Version.h"
+#include "platform/WorkFolder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace doorphone {
+
+namespace {
+constexpr int FirstTickMs = 3500;
+constexpr int TickMs = 300;
+const QString ColorKey = QStringLiteral("Color");
+} // namespace
+
+TForm1::TForm1(Forms& forms, QString argument, QWidget* parent)
+    : QMainWindow(parent)
+    , forms_(forms)
+    , argument_(std::move(argument))
+    , exitChecks_(new ExitChecks(this))
+    , fields_(std::make_unique<TForm1Fields>(*this, forms))
+{
+    setObjectName(QStringLiteral("Form1"));
+    buildMenus();
+    buildPages();
+    wireFieldRules();
+    wireSettingControls();
+    // The window takes no input until the first identification tick has
+    // closed the intro window.
+    setEnabled(false);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(FirstTickMs);
+    connect(Timer1, &QTimer::timeout, this, [this] { guarded([this] { Timer1Timer(); }); });
+    Timer1->start();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::RememberWorkDir()
+{
+    Texts[TextTable::WorkDir] = workfolder::current();
+}
+
+QString TForm1::keypadProgramPath() const
+{
+    return workfolder::pathOf(Texts[TextTable::WorkDir], QStringLiteral("Tastora"));
+}
+
+void TForm1::setCaptionFromVersion()
+{
+    setWindowTitle(Texts[TextTable::ProgramName] + QStringLiteral(" V")
+                   + version::ofExecutable(version::runningExecutable()).left(4));
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (shown_)
+        return;
+    shown_ = true;
+    guarded([this] { FormShow(); });
+}
+
+void TForm1::FormShow()
+{
+    RememberWorkDir();
+    const QString workDir = Texts[TextTable::WorkDir];
+    const QString defaultLanguage = workDir + u'/' + QString::fromUtf16(configini::DefaultLanguage);
+
+    Transfer.LinkTimerInterval = 11;
+    QString colorChoice = QStringLiteral("1");
+    StartKeypadProgram = false;
+    Texts[TextTable::ProgramName] = QStringLiteral("Vestibo");
+    setCaptionFromVersion();
+
+    Tastora1->setVisible(workfolder::fileExists(keypadProgramPath()));
+
+    if (configini::exists(workDir)) {
+        const configini::Startup config = configini::read(workDir, ColorKey);
+        Texts[TextTable::LanguageFile] = workDir + u'/' + config.languageName;
+        colorChoice = config.color;
+    } else {
+        Texts[TextTable::LanguageFile] = defaultLanguage;
+        configini::create(workDir, workfolder::fileNamePart(defaultLanguage));
+    }
+
+    bool validColor = false;
+    const int color = colorChoice.toInt(&validColor);
+    if (validColor && colorChoice.size() == 1 && color >= 1 && color <= 9)
+        forms_.Form5->checkNumber(color);
+    ApplyColorScheme();
+
+    forms_.Form8->show();
+    QApplication::processEvents();
+
+    fillLanguageMenu();
+
+    SaveAsWithCurrentName = false;
+    StartedWithSettingsFile = false;
+    Transfer.IdentBeforeWrite = false;
+    Transfer.IdentRequested = true;
+    Transfer.QuietErrors = true; // the start-up identification shows no error
+    Transfer.PanelButtons = QStringLiteral("4");
+    PageControl1->setCurrentIndex(0);
+
+    forms_.Form6->setTimerInterval(Transfer.LinkTimerInterval);
+
+    if (Texts[TextTable::LanguageFile].size() > 8) {
+        LoadLanguage();
+        setCaptionFromVersion();
+    }
+
+    startWithArgument();
+}
+
+void TForm1::fillLanguageMenu()
+{
+    const QString workDir = Texts[TextTable::WorkDir];
+    const QStringList files = workfolder::filesWithExtension(workDir, QStringLiteral("LNG"));
+    for (int k = 1; k <= TextTable::LanguageMenuCount && k <= files.size(); ++k) {
+        const QString& name = files.at(k - 1);
+        QAction* item = LanguageItems.at(k - 1);
+        item->setText(name.left(name.size() - 4));
+        item->setVisible(true);
+        Texts.languageMenuFile(k) = workDir + u'/' + name;
+    }
+}
+
+void TForm1::startWithArgument()
+{
+    switch (classifyStartArgument(argument_)) {
+    case StartArgument::None:
+        LoadDefaults();
+        ResetCardForm();
+        Texts[TextTable::SettingsFileName].clear();
+        forms_.Form6->pripojporty();
+        break;
+    case StartArgument::TooShort:
+        // The fields keep the values the window was built with; no connect.
+        Texts[TextTable::SettingsFileName] = argument_;
+        dialogs::ShowMessage(Texts[TextTable::NoFileMsg]);
+        break;
+    case StartArgument::WrongExtension:
+        dialogs::ShowMessage(Texts[TextTable::NotSettingsFileMsg]);
+        Texts[TextTable::SettingsFileName].clear();
+        LoadDefaults();
+        ResetCardForm();
+        break;
+    case StartArgument::SettingsFile:
+        Texts[TextTable::SettingsFileName] = argument_;
+        StartedWithSettingsFile = true;
+        LoadFromSettingsFile();
+        ResetCardForm();
+        forms_.Form6->pripojporty();
+        break;
+    case StartArgument::CardFile:
+        LoadDefaults();
+        Timer1->stop();
+        Timer1->setInterval(3);
+        Texts[TextTable::CardFileName] = argument_;
+        Texts[TextTable::SettingsFileName].clear();
+        // The name-card window's close restarts the timer.
+        Timer1->start();
+        break;
+    }
+}
+
+void TForm1::refreshStatusBar()
+{
+    StatusBar1->setPanelText(1, Texts[TextTable::FileLabel]
+                                    + workfolder::fileNamePart(Texts[TextTable::SettingsFileName]));
+    StatusBar1->setPanelText(0, QStringLiteral("USB: ") + forms_.Form6->AdapterName());
+    StatusBar1->setPanelText(3, QStringLiteral("Firmware: ") + Transfer.FirmwareText);
+    const QDateTime now = QDateTime::currentDateTime();
+    StatusBar1->setPanelText(5, statusDateText(now.date()));
+    StatusBar1->setPanelText(6, statusTimeText(now.time()));
+    setWindowColor(Label166, Texts.SchemeColor);
+}
+
+void TForm1::Timer1Timer()
+{
+    refreshStatusBar();
+    applySwitch1Rule();
+    if (!Transfer.IdentRequested) {
+        applyFirmwareRules();
+        return;
+    }
+    if (forms_.Form8->isVisible()) {
+        setEnabled(true);
+        forms_.Form8->close();
+        Timer1->stop();
+        Timer1->setInterval(TickMs);
+        if (!StartedWithSettingsFile
+            && dialogs::AskYesNo(Texts[TextTable::OpenQuestion], Texts[TextTable::OpenQuestionCaption], false))
+            Otevt1Click();
+        Timer1->start();
+    }
+    Transfer.TransferActive = true;
+    Transfer.ExpectedReplyLength = 8;
+    forms_.Form6->exec();
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    // There is no way to cancel the close.
+    if (!closed_) {
+        closed_ = true;
+        guarded([this] { FormClose(); });
+    }
+    event->accept();
+}
+
+void TForm1::FormClose()
+{
+    if (dialogs::AskYesNo(Texts[TextTable::SaveQuestion], Texts[TextTable::SaveQuestionCaption], true)) {
+        SaveAsWithCurrentName = true;
+        Uloitjako1Click();
+    }
+    const int color = forms_.Form5->checkedNumber();
+    RememberWorkDir();
+    configini::write(Texts[TextTable::WorkDir], workfolder::fileNamePart(Texts[TextTable::LanguageFile]),
+                     ColorKey, color);
+    if (StartKeypadProgram)
+        shell::StartProgram(keypadProgramPath());
+}
+
+void TForm1::Konec1Click()
+{
+    close();
+    QApplication::quit();
+}
+
+void TForm1::Tastora1Click()
+{
+    StartKeypadProgram = true;
+    Konec1Click();
+}
+
+void TForm1::ApplyColorScheme()
+{
+    forms_.Form5->paintSwatches();
+    if (const int n = forms_.Form5->checkedNumber())
+        Texts.SchemeColor = SchemeColors.at(n - 1);
+    setWindowColor(this, Texts.SchemeColor);
+    setWindowColor(Label166, Texts.SchemeColor);
+}
+
+// Routines that later parts of the program fill; until then they leave the
+// window as it is.
+void TForm1::LoadLanguage() {}
+void TForm1::ResetCardForm() {}
+void TForm1::LoadFromSettingsFile() {}
+void TForm1::Otevt1Click() {}
+void TForm1::Uloitjako1Click() {}
+
+} // namespace doorphone

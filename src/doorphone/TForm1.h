@@ -1,0 +1,155 @@
+#pragma once
+
+#include "TextTable.h"
+#include "link/TransferState.h"
+
+#include <QMainWindow>
+#include <QStringList>
+
+#include <memory>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTabWidget;
+class QTimer;
+class QWidget;
+class ExitChecks;
+class SettingFields;
+class StatusBar;
+
+namespace doorphone {
+
+struct Forms;
+
+// Vestibo's main window: the door unit's setting pages, the menus, the tool
+// buttons and the status bar; it owns the transfer state and the text table.
+class TForm1 : public QMainWindow
+{
+    Q_OBJECT
+public:
+    // `argument` is the program's one optional command-line argument.
+    TForm1(Forms& forms, QString argument, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // Life cycle
+    void FormShow();
+    void Timer1Timer();
+    void FormClose();
+    void Konec1Click();
+    void Tastora1Click();
+    void RememberWorkDir();
+
+    // Routines other parts of the program call
+    void ApplyColorScheme();
+    void LoadLanguage();
+    void LoadDefaults();
+    void ResetCardForm();
+    void LoadFromSettingsFile();
+    void Otevt1Click();
+    void Uloitjako1Click();
+
+    // Setting fields
+    void prepnitl(int count);
+    void CombosToEdits();
+    void EditsToCombos();
+    void applySwitch1Rule();
+    void applyFirmwareRules();
+    void Button2Click();
+    // Runs the exit check of the field that has the focus; false when it
+    // refused, and the command that asked must not run.
+    bool commitFocusedField();
+    SettingFields& fields() { return *fields_; }
+
+    // A control of the main window's client area by its name.
+    template <class T>
+    T* control(const char* name) const
+    {
+        return centralWidget()->findChild<T*>(QLatin1String(name));
+    }
+
+    void setCaptionFromVersion();
+    void fillLanguageMenu();
+    void refreshStatusBar();
+
+    TransferState Transfer;
+    TextTable Texts;
+
+    bool StartKeypadProgram = false;
+    bool SaveAsWithCurrentName = false;
+    bool StartedWithSettingsFile = false;
+
+    // Controls, named as their objects
+    QTimer* Timer1;
+    StatusBar* StatusBar1;
+    QTabWidget* PageControl1;
+    QWidget* TabSheet3;
+    QWidget* TabSheet4;
+    QWidget* TabSheet5;
+    QWidget* TabSheet1;
+    QPushButton* BitBtn1;
+    QPushButton* BitBtn2;
+    QPushButton* BitBtn3;
+    QPushButton* BitBtn4;
+    QPushButton* BitBtn6;
+    QLabel* Label166;
+    QWidget* Panel1;
+    QWidget* Panel2;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLineEdit* Edit156;
+    QLineEdit* Edit157;
+    QLabel* Label161;
+
+    QMenu* Soubor1;
+    QAction* New1;
+    QAction* Otevt1;
+    QAction* Uloit1;
+    QAction* Uloitjako1;
+    QAction* isknastaven1;
+    QAction* Konec1;
+    QMenu* QZVPvrtn1;
+    QAction* Nastve1;
+    QAction* Uloitve1;
+    QMenu* est1;
+    QAction* Ukzkytn1;
+    QAction* iskvizitek1;
+    QAction* Color1;
+    QMenu* Pomoc1;
+    QAction* Npovda1;
+    QAction* Novinky1;
+    QAction* Oprogramu1;
+    QMenu* Jazyk1;
+    QList<QAction*> LanguageItems; // English1, a11, a21 .. a91, a01
+    QAction* Tastora1;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildTopRow(QWidget* parent);
+    void buildPages();
+    void buildBasicPage();
+    void buildSwitchPage();
+    void buildTimePage();
+    void buildNumberPage();
+    void wireFieldRules();
+    void wireSettingControls();
+    void setTwoImpulseGroup(bool on);
+    void startWithArgument();
+    QString keypadProgramPath() const;
+
+    Forms& forms_;
+    QString argument_;
+    ExitChecks* exitChecks_;
+    std::unique_ptr<SettingFields> fields_;
+    bool shown_ = false;
+    bool closed_ = false;
+};
+
+} // namespace doorphone

@@ -1,0 +1,153 @@
+#include "TForm1.h"
+
+#include "Defaults.h"
+#include "Enabling.h"
+#include "FieldRules.h"
+#include "Forms.h"
+#include "TForm10.h"
+#include "common/ExitChecks.h"
+#include "groupbox/TKitGroupBox.h"
+#include "platform/ErrorEdge.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+namespace doorphone {
+
+namespace {
+
+// A button count other than 1, 2 or 4 is laid out like 4.
+int layoutButtons(int count)
+{
+    return count == 1 || count == 2 ? count : 4;
+}
+
+const char* const kPhoneFields[2][4] = {{"Edit1", "Edit2", "Edit3", "Edit4"},
+                                         {"Edit65", "Edit66", "Edit67", "Edit68"}};
+const char* const kButtonLabels[2][4] = {{"Label4", "Label5", "Label6", "Label7"},
+                                          {"Label3", "Label20", "Label21", "Label22"}};
+
+} // namespace
+
+void TForm1::wireSettingControls()
+{
+    auto* detection = control<QPushButton>("Button2");
+    connect(detection, &QPushButton::clicked, this, [this] { guarded([this] { Button2Click(); }); });
+}
+
+void TForm1::LoadDefaults()
+{
+    doorphone::LoadDefaults(*fields_);
+}
+
+void TForm1::prepnitl(int count)
+{
+    const int buttons = layoutButtons(count);
+    const int hintSlot = TextTable::PanelCodeHints + (buttons == 4 ? 3 : buttons - 1);
+    for (const char* name : {"Edit129", "Edit130", "Edit131"})
+        control<QLineEdit>(name)->setToolTip(Texts[hintSlot]);
+
+    const struct
+    {
+        int count;
+        const char* selectable;
+        const char* chosen;
+    } pictures[] = {{1, "Image2", "Image5"}, {2, "Image3", "Image6"}, {4, "Image4", "Image7"}};
+    for (const auto& p : pictures) {
+        control<QLabel>(p.chosen)->setVisible(p.count == buttons);
+        control<QLabel>(p.selectable)->setVisible(p.count != buttons);
+    }
+
+    for (int group = 0; group < 2; ++group) {
+        for (int b = 0; b < 4; ++b) {
+            control<QLineEdit>(kPhoneFields[group][b])->setEnabled(b < buttons);
+            control<QLabel>(kButtonLabels[group][b])->setEnabled(b < buttons);
+        }
+    }
+    Transfer.PanelButtons = QString::number(count);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    // A click on a selectable panel picture switches to that panel.
+    if (event->type() == QEvent::MouseButtonPress) {
+        const QString name = watched->objectName();
+        const int count = name == u"Image2" ? 1 : name == u"Image3" ? 2 : name == u"Image4" ? 4 : 0;
+        if (count) {
+            guarded([this, count] { prepnitl(count); });
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::CombosToEdits()
+{
+    for (const TwinPair& pair : timeTwins())
+        control<QLineEdit>(pair.twin)->setText(control<QComboBox>(pair.combo)->currentText());
+}
+
+void TForm1::EditsToCombos()
+{
+    for (const TwinPair& pair : timeTwins())
+        control<QComboBox>(pair.combo)->setEditText(control<QLineEdit>(pair.twin)->text());
+}
+
+bool TForm1::commitFocusedField()
+{
+    return exitChecks_->commitFocused();
+}
+
+void TForm1::applySwitch1Rule()
+{
+    const bool on = control<QRadioButton>("RadioButton12")->isChecked();
+    auto* group = control<TKitGroupBox>("GroupBox5");
+    group->setEnabled(on);
+    group->setCaptionBold(on);
+}
+
+void TForm1::setTwoImpulseGroup(bool on)
+{
+    control<TKitGroupBox>("GroupBox6")->setCaptionBold(on);
+    for (const char* name : {"Label8", "Label9", "Label10", "Edit5", "Edit6"})
+        control<QWidget>(name)->setEnabled(on);
+    auto* interval = control<QComboBox>("ComboBox12");
+    if (interval->isEnabled() == on)
+        return;
+    // The focus passes through the choice so that its state change is seen
+    // like a user's; a window behind a modal one only switches the group.
+    const bool canFocus = isActiveWindow();
+    if (on) {
+        interval->setEnabled(true);
+        if (canFocus) {
+            interval->setFocus(Qt::OtherFocusReason);
+            control<QRadioButton>("RadioButton12")->setFocus(Qt::OtherFocusReason);
+        }
+    } else {
+        if (canFocus)
+            interval->setFocus(Qt::OtherFocusReason);
+        interval->setEnabled(false);
+    }
+}
+
+void TForm1::applyFirmwareRules()
+{
+    const FirmwareFeatures features = firmwareFeatures(Transfer.FirmwareText);
+    if (PageControl1->currentIndex() == 1)
+        setTwoImpulseGroup(features.twoImpulses && control<QRadioButton>("RadioButton12")->isChecked());
+    control<QPushButton>("Button2")->setEnabled(features.toneDetection);
+    for (const char* name : {"GroupBox7", "Label12", "Edit7"})
+        control<QWidget>(name)->setEnabled(features.switch2);
+}
+
+void TForm1::Button2Click()
+{
+    forms_.Form10->exec();
+}
+
+} // namespace doorphone

@@ -1,0 +1,37 @@
+#include "VestiboProgram.h"
+
+#include "TForm1.h"
+#include "TForm10.h"
+#include "TForm6.h"
+#include "common/TForm5.h"
+#include "common/TForm8.h"
+
+namespace doorphone {
+
+VestiboProgram::VestiboProgram(const QString& argument)
+{
+    form1_ = std::make_unique<TForm1>(forms_, argument);
+    forms_.Form1 = form1_.get();
+    form6_ = std::make_unique<TForm6>(forms_, form1_.get());
+    forms_.Form6 = form6_.get();
+    form8_ = std::make_unique<TForm8>();
+    forms_.Form8 = form8_.get();
+    // The intro window is on screen from its creation on.
+    form8_->show();
+    form5_ = std::make_unique<TForm5>(form1_.get());
+    forms_.Form5 = form5_.get();
+    form10_ = std::make_unique<TForm10>(form1_.get());
+    forms_.Form10 = form10_.get();
+}
+
+VestiboProgram::~VestiboProgram()
+{
+    // Dialogs parented to the main window go before it.
+    form10_.reset();
+    form5_.reset();
+    form8_.reset();
+    form6_.reset();
+    form1_.reset();
+}
+
+} // namespace doorphone

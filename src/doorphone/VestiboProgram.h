@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Forms.h"
+
+#include <QString>
+
+#include <memory>
+
+class TForm5;
+class TForm8;
+
+namespace doorphone {
+
+class TForm1;
+class TForm6;
+class TForm10;
+
+// Vestibo's windows, created in the program body's order and freed in
+// reverse when the program ends.
+class VestiboProgram
+{
+public:
+    // `argument`: the program's one optional command-line argument.
+    explicit VestiboProgram(const QString& argument);
+    ~VestiboProgram();
+
+    Forms& forms() { return forms_; }
+    TForm1& mainWindow() { return *form1_; }
+
+private:
+    Forms forms_;
+    std::unique_ptr<TForm1> form1_;
+    std::unique_ptr<TForm6> form6_;
+    std::unique_ptr<TForm8> form8_;
+    std::unique_ptr<TForm5> form5_;
+    std::unique_ptr<TForm10> form10_;
+};
+
+} // namespace doorphone

@@ -1,1 +1,0 @@
-namespace doorphone_placeholder { int unused = 0; }

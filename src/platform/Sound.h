@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+// Sound output: whether the machine has a sound device, and playing a WAV
+// file to its end. Tests install their own player.
+namespace sound {
+
+class Player
+{
+public:
+    virtual ~Player() = default;
+    virtual int outputDeviceCount() = 0;
+    // Plays the file and returns when it has ended; a missing file gives the
+    // desktop's alert sound instead.
+    virtual void playFileSync(const QString& path) = 0;
+};
+
+Player& player();
+// nullptr restores the real player; the caller keeps ownership.
+void setPlayer(Player* player);
+
+} // namespace sound
