@@ -1,0 +1,216 @@
+#include "TtyDevice.h"
+
+#include "NodeProblem.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <chrono>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace adapter {
+
+namespace {
+
+constexpr int ReadTimeoutMs = 500;
+constexpr int WriteTimeoutMs = 1000;
+
+bool speedFor(std::uint32_t baudRate, speed_t& speed)
+{
+    struct Rate
+    {
+        std::uint32_t baud;
+        speed_t speed;
+    };
+    static const Rate rates[] = {
+        {300, B300},     {600, B600},       {1200, B1200},     {2400, B2400},
+        {4800, B4800},   {9600, B9600},     {19200, B19200},   {38400, B38400},
+        {57600, B57600}, {115200, B115200}, {230400, B230400},
+    };
+    for (const Rate& rate : rates) {
+        if (rate.baud == baudRate) {
+            speed = rate.speed;
+            return true;
+        }
+    }
+    return false;
+}
+
+int remainingMs(std::chrono::steady_clock::time_point deadline)
+{
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    return left.count() > 0 ? int(left.count()) : 0;
+}
+
+} // namespace
+
+TtyDevice::TtyDevice(int fd)
+    : fd_(fd)
+{
+}
+
+TtyDevice::~TtyDevice()
+{
+    ::close(fd_);
+}
+
+Status TtyDevice::setBitMode(std::uint8_t mask, std::uint8_t mode)
+{
+    // A kernel tty is always the plain serial interface that mode 0 asks for.
+    (void)mask;
+    return mode == 0 ? Ok : NotSupported;
+}
+
+Status TtyDevice::setModemLine(int line, bool on)
+{
+    int bits = line;
+    if (::ioctl(fd_, on ? TIOCMBIS : TIOCMBIC, &bits) == 0)
+        return Ok;
+    // A pseudo-terminal has no modem lines; there is nothing to set.
+    if (errno == ENOTTY || errno == EINVAL)
+        return Ok;
+    return IoError;
+}
+
+Status TtyDevice::setDtr(bool on)
+{
+    return setModemLine(TIOCM_DTR, on);
+}
+
+Status TtyDevice::setRts(bool on)
+{
+    return setModemLine(TIOCM_RTS, on);
+}
+
+Status TtyDevice::setBaudRate(std::uint32_t baudRate)
+{
+    speed_t speed = B0;
+    if (!speedFor(baudRate, speed))
+        return InvalidParameter;
+    termios settings{};
+    if (::tcgetattr(fd_, &settings) != 0)
+        return IoError;
+    ::cfsetispeed(&settings, speed);
+    ::cfsetospeed(&settings, speed);
+    return ::tcsetattr(fd_, TCSANOW, &settings) == 0 ? Ok : IoError;
+}
+
+bool TtyDevice::waitFor(short events, int timeoutMs, bool& ready)
+{
+    pollfd entry{fd_, events, 0};
+    ready = false;
+    int n = 0;
+    do {
+        n = ::poll(&entry, 1, timeoutMs);
+    } while (n < 0 && errno == EINTR);
+    if (n < 0 || (entry.revents & (POLLHUP | POLLERR | POLLNVAL)))
+        return false;
+    ready = n > 0;
+    return true;
+}
+
+Status TtyDevice::write(const std::uint8_t* data, std::uint32_t size, std::uint32_t& written)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(WriteTimeoutMs);
+    while (written < size) {
+        const ssize_t n = ::write(fd_, data + written, size - written);
+        if (n > 0) {
+            written += std::uint32_t(n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && errno != EAGAIN)
+            return IoError;
+        bool ready = false;
+        if (!waitFor(POLLOUT, remainingMs(deadline), ready))
+            return IoError;
+        if (!ready)
+            break; // the line stays blocked: report what went out
+    }
+    return Ok;
+}
+
+Status TtyDevice::read(std::uint8_t* data, std::uint32_t size, std::uint32_t& received)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ReadTimeoutMs);
+    while (received < size) {
+        bool ready = false;
+        if (!waitFor(POLLIN, remainingMs(deadline), ready))
+            return IoError;
+        if (!ready)
+            break; // time-out: what came is the answer
+        const ssize_t n = ::read(fd_, data + received, size - received);
+        if (n > 0)
+            received += std::uint32_t(n);
+        else if (n == 0)
+            return IoError; // readable yet empty: the line hung up
+        else if (errno != EAGAIN && errno != EINTR)
+            return IoError;
+    }
+    return Ok;
+}
+
+Status TtyDevice::queueStatus(std::uint32_t& receiveCount, std::uint32_t& transmitCount)
+{
+    bool ready = false;
+    if (!waitFor(POLLIN, 0, ready))
+        return IoError;
+    int queued = 0;
+    if (::ioctl(fd_, FIONREAD, &queued) != 0)
+        return IoError;
+    receiveCount = queued > 0 ? std::uint32_t(queued) : 0;
+    int outgoing = 0;
+    if (::ioctl(fd_, TIOCOUTQ, &outgoing) == 0 && outgoing > 0)
+        transmitCount = std::uint32_t(outgoing);
+    return Ok;
+}
+
+OpenResult openTty(const QString& path)
+{
+    OpenResult result;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        // No such node, or a tty whose other end is gone: nothing is there.
+        if (error == ENOENT || error == ENXIO || error == ENODEV || error == EIO || error == ENOTDIR)
+            return result;
+        result.status = DeviceNotUsable;
+        result.problem = describeNodeProblem(path, error);
+        return result;
+    }
+    auto refuse = [&](int error) {
+        ::close(fd);
+        result.status = DeviceNotUsable;
+        result.problem = describeNodeProblem(path, error);
+        return std::move(result);
+    };
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
+        return refuse(errno == EWOULDBLOCK ? EBUSY : errno);
+
+    termios settings{};
+    if (::tcgetattr(fd, &settings) != 0)
+        return refuse(errno);
+    ::cfmakeraw(&settings);
+    settings.c_cflag &= ~(CSIZE | CSTOPB | PARENB | CRTSCTS);
+    settings.c_cflag |= CS8 | CLOCAL | CREAD;
+    settings.c_iflag &= ~(IXON | IXOFF | IXANY);
+    settings.c_cc[VMIN] = 0;
+    settings.c_cc[VTIME] = 0;
+    ::cfsetispeed(&settings, B9600);
+    ::cfsetospeed(&settings, B9600);
+    if (::tcsetattr(fd, TCSANOW, &settings) != 0)
+        return refuse(errno);
+
+    result.device = std::make_unique<TtyDevice>(fd);
+    result.status = Ok;
+    return result;
+}
+
+} // namespace adapter

@@ -1,1 +1,0 @@
-namespace link_placeholder { int unused = 0; }

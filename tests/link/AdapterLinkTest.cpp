@@ -1,0 +1,139 @@
+#include "link/AdapterLink.h"
+#include "link/testing/FakeAdapter.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QStringList setUpCalls = {
+    QStringLiteral("open Orvex"), QStringLiteral("bitmode 0 0"), QStringLiteral("dtr set"),
+    QStringLiteral("rts clear"), QStringLiteral("baud 2400"),
+};
+
+class AdapterLinkTest : public ::testing::Test
+{
+protected:
+    FakeAdapter fake;
+    AdapterLink link;
+};
+
+TEST_F(AdapterLinkTest, NoAdapterTriesTwiceAndStopsTheTransfer)
+{
+    fake.failOpens(-1);
+    bool stopped = false;
+    link.pripojporty(stopped);
+
+    EXPECT_EQ(fake.openAttempts(), 2);
+    EXPECT_EQ(link.AdapterName, QStringLiteral("------------"));
+    EXPECT_FALSE(link.Connected);
+    EXPECT_FALSE(link.Link);
+    EXPECT_TRUE(stopped);
+    EXPECT_EQ(fake.calls(), QStringList({QStringLiteral("open failed"), QStringLiteral("open failed")}));
+}
+
+TEST_F(AdapterLinkTest, AdapterPresentConnectsAtOnceAndLeavesTransferStoppedAlone)
+{
+    for (const bool stoppedBefore : {false, true}) {
+        FakeAdapter local;
+        AdapterLink fresh;
+        bool stopped = stoppedBefore;
+        fresh.pripojporty(stopped);
+
+        EXPECT_EQ(local.openAttempts(), 1);
+        EXPECT_EQ(local.lastSerial(), QStringLiteral("Orvex"));
+        EXPECT_EQ(local.calls(), setUpCalls);
+        EXPECT_EQ(local.dtr(), true);
+        EXPECT_EQ(local.rts(), false);
+        EXPECT_EQ(local.bitMask(), 0);
+        EXPECT_EQ(local.bitMode(), 0);
+        EXPECT_EQ(local.baudRate(), 2400u);
+        EXPECT_EQ(fresh.AdapterName, QStringLiteral("Orvex-Link"));
+        EXPECT_TRUE(fresh.Connected);
+        EXPECT_TRUE(fresh.Link);
+        EXPECT_EQ(stopped, stoppedBefore);
+    }
+}
+
+TEST_F(AdapterLinkTest, SecondAttemptThatSucceedsClearsTransferStopped)
+{
+    fake.failOpens(1);
+    bool stopped = true;
+    link.pripojporty(stopped);
+
+    EXPECT_EQ(fake.openAttempts(), 2);
+    EXPECT_FALSE(stopped);
+    EXPECT_TRUE(link.Connected);
+    EXPECT_EQ(link.AdapterName, QStringLiteral("Orvex-Link"));
+    EXPECT_EQ(fake.openHandles(), 1);
+}
+
+TEST_F(AdapterLinkTest, ConnectWhileLinkedClosesTheOldLinkFirst)
+{
+    bool stopped = false;
+    link.pripojporty(stopped);
+    link.pripojporty(stopped);
+
+    QStringList expected = setUpCalls;
+    expected << QStringLiteral("close") << setUpCalls;
+    EXPECT_EQ(fake.calls(), expected);
+    EXPECT_EQ(fake.openHandles(), 1);
+    EXPECT_TRUE(link.Connected);
+}
+
+TEST_F(AdapterLinkTest, FailedConnectWhileLinkedLeavesNothingOpen)
+{
+    bool stopped = false;
+    link.pripojporty(stopped);
+    fake.failOpens(-1);
+    link.pripojporty(stopped);
+
+    EXPECT_EQ(fake.openHandles(), 0);
+    EXPECT_FALSE(link.Link);
+    EXPECT_FALSE(link.Connected);
+    EXPECT_EQ(link.AdapterName, QStringLiteral("------------"));
+    EXPECT_TRUE(stopped);
+}
+
+TEST_F(AdapterLinkTest, ReleaseClosesTheLinkAndKeepsTheName)
+{
+    bool stopped = false;
+    link.pripojporty(stopped);
+    link.release();
+
+    EXPECT_FALSE(link.Link);
+    EXPECT_FALSE(link.Connected);
+    EXPECT_EQ(link.AdapterName, QStringLiteral("Orvex-Link"));
+    EXPECT_EQ(fake.openHandles(), 0);
+}
+
+TEST_F(AdapterLinkTest, ReopenClosesTheOldLinkAndSetsUpTheNewOne)
+{
+    bool stopped = false;
+    link.pripojporty(stopped);
+    link.AdapterName = QStringLiteral("x");
+    EXPECT_TRUE(link.reopen());
+
+    QStringList expected = setUpCalls;
+    expected << QStringLiteral("close") << setUpCalls;
+    EXPECT_EQ(fake.calls(), expected);
+    EXPECT_EQ(fake.openHandles(), 1);
+    EXPECT_TRUE(link.Connected);
+    EXPECT_EQ(link.AdapterName, QStringLiteral("Orvex-Link"));
+}
+
+TEST_F(AdapterLinkTest, FailedReopenShowsEightHyphens)
+{
+    bool stopped = false;
+    link.pripojporty(stopped);
+    fake.failOpens(-1);
+    EXPECT_FALSE(link.reopen());
+
+    EXPECT_EQ(fake.openAttempts(), 2);
+    EXPECT_EQ(fake.openHandles(), 0);
+    EXPECT_FALSE(link.Link);
+    EXPECT_FALSE(link.Connected);
+    EXPECT_EQ(link.AdapterName, QStringLiteral("--------"));
+    EXPECT_FALSE(stopped);
+}
+
+} // namespace
