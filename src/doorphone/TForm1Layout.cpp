@@ -150,6 +150,7 @@ void TForm1::buildPages()
 {
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("ClientArea"));
+    setCentralWidget(central);
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(4, 4, 4, 0);
     buildTopRow(central);
@@ -194,7 +195,6 @@ void TForm1::buildPages()
 
     // A fixed client area of 622 x 417; the window adds its menu bar.
     central->setFixedSize(622, 417);
-    setCentralWidget(central);
     QMainWindow::layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 

@@ -1,0 +1,199 @@
+#include "VestiboFixture.h"
+
+#include "common/StatusBar.h"
+#include "common/StatusTexts.h"
+#include "common/TForm5.h"
+#include "platform/IniFile.h"
+#include "platform/SingleInstance.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+
+using doorphone::TextTable;
+
+namespace {
+
+QString configValue(const TempFolder& dir, const char* key)
+{
+    return IniFile(dir.file("Config.ini")).read("Setup", QString::fromLatin1(key), "<none>");
+}
+
+} // namespace
+
+using Startup = VestiboFixture;
+
+TEST_F(Startup, CreatesConfigIniWithTheLanguageOnly)
+{
+    start();
+    EXPECT_EQ(configValue(dir, "Lang"), "English.lng");
+    EXPECT_EQ(configValue(dir, "Color"), "<none>");
+    EXPECT_EQ(main().Texts[TextTable::LanguageFile], dir.path() + "/English.lng");
+}
+
+TEST_F(Startup, CloseAsksToSaveAndRewritesConfigIni)
+{
+    dir.write("Config.ini", "; kept\r\n[Setup]\r\nLang=Cesky.lng\r\nColor=3\r\nK-Color=7\r\n");
+    start();
+    EXPECT_EQ(program->forms().Form5->checkedNumber(), 3);
+    program->forms().Form5->checkNumber(5);
+    dialogs.answerQuestion(false);
+    main().close();
+    EXPECT_TRUE(dialogs.questions.contains("Uložit soubor|Chcete uložit data s nastavením?"));
+    EXPECT_EQ(dir.read("Config.ini"), QByteArray("; kept\r\n[Setup]\r\nLang=Cesky.lng\r\nColor=5\r\nK-Color=7\r\n"));
+}
+
+TEST_F(Startup, ABadColourLeavesSchemeOne)
+{
+    dir.write("Config.ini", "[Setup]\r\nLang=English.lng\r\nColor=12\r\n");
+    start();
+    EXPECT_EQ(program->forms().Form5->checkedNumber(), 1);
+    EXPECT_EQ(main().Texts.SchemeColor, QColor(221, 221, 221));
+}
+
+TEST_F(Startup, OffersTheFirstElevenLanguageFiles)
+{
+    for (int i = 1; i <= 12; ++i)
+        dir.write(QStringLiteral("Lang%1.lng").arg(i, 2, 10, QLatin1Char('0')), "[Name]\r\n");
+    start();
+    int visible = 0;
+    for (QAction* item : main().LanguageItems)
+        visible += item->isVisible() ? 1 : 0;
+    EXPECT_EQ(visible, 11);
+    EXPECT_EQ(main().LanguageItems.at(0)->text(), "Lang01");
+    EXPECT_EQ(main().LanguageItems.at(10)->text(), "Lang11");
+    EXPECT_EQ(main().Texts.languageMenuFile(11), dir.path() + "/Lang11.lng");
+}
+
+TEST_F(Startup, WithoutLanguageFilesOnlyNoneIsOffered)
+{
+    start();
+    EXPECT_TRUE(main().LanguageItems.at(0)->isVisible());
+    EXPECT_EQ(main().LanguageItems.at(0)->text(), "None");
+    EXPECT_FALSE(main().LanguageItems.at(1)->isVisible());
+}
+
+TEST_F(Startup, TheKeypadProgramItemNeedsTheProgram)
+{
+    start();
+    EXPECT_FALSE(main().Tastora1->isVisible());
+
+    program.reset();
+    dir.write("Tastora", "");
+    start();
+    EXPECT_TRUE(main().Tastora1->isVisible());
+    dialogs.answerQuestion(false);
+    main().Tastora1Click();
+    ASSERT_EQ(dialogs.shellRequests.size(), 1);
+    EXPECT_EQ(dialogs.shellRequests.at(0).kind, shell::Kind::StartProgram);
+    EXPECT_EQ(dialogs.shellRequests.at(0).target, dir.path() + "/Tastora");
+}
+
+TEST_F(Startup, WithoutArgumentConnectsAndShowsTheAdapter)
+{
+    start();
+    EXPECT_EQ(adapter.opens(), 1);
+    EXPECT_EQ(text("ComboBox1"), "2"); // defaults
+    firstTick();
+    EXPECT_EQ(main().StatusBar1->panelText(0), "USB: Orvex-Link");
+    EXPECT_TRUE(main().isEnabled());
+    EXPECT_FALSE(program->forms().Form8->isVisible());
+    EXPECT_TRUE(dialogs.questions.contains("Otevřít soubor|Chcete načíst soubor s nastavením?"));
+}
+
+TEST_F(Startup, WithoutAdapterTheStatusBarShowsHyphensAndNoMessage)
+{
+    adapter.failOpens(-1);
+    start();
+    firstTick();
+    EXPECT_EQ(main().StatusBar1->panelText(0), "USB: ------------");
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(Startup, ATooShortArgumentKeepsTheStoredValues)
+{
+    start("a.XDI");
+    EXPECT_EQ(dialogs.messages, QStringList{"Nebyl vybrán žádný soubor"});
+    EXPECT_EQ(main().Texts[TextTable::SettingsFileName], "a.XDI");
+    EXPECT_EQ(text("ComboBox1"), "1"); // the window's own value, not the default
+    EXPECT_EQ(adapter.openAttempts(), 0);
+}
+
+TEST_F(Startup, AWrongExtensionFallsBackToDefaults)
+{
+    start(dir.file("notes.txt"));
+    EXPECT_EQ(dialogs.messages, QStringList{"Vybraný soubor není soubor pro nastavení VelaDoorPhone"});
+    EXPECT_TRUE(main().Texts[TextTable::SettingsFileName].isEmpty());
+    EXPECT_EQ(text("ComboBox1"), "2");
+    EXPECT_EQ(adapter.openAttempts(), 0);
+}
+
+TEST_F(Startup, ASettingsFileSuppressesTheOpenQuestion)
+{
+    start(dir.file("unit.XDI"));
+    EXPECT_TRUE(main().StartedWithSettingsFile);
+    tick();
+    EXPECT_TRUE(dialogs.questions.isEmpty());
+}
+
+TEST_F(Startup, ACardFileStartsWithDefaultsAndNoConnect)
+{
+    start(dir.file("cards.XDL"));
+    EXPECT_EQ(main().Texts[TextTable::CardFileName], dir.file("cards.XDL"));
+    EXPECT_TRUE(main().Texts[TextTable::SettingsFileName].isEmpty());
+    EXPECT_EQ(text("ComboBox1"), "2");
+    EXPECT_EQ(adapter.openAttempts(), 0);
+}
+
+TEST_F(Startup, CaptionCarriesTheShortVersion)
+{
+    start();
+    EXPECT_TRUE(main().windowTitle().startsWith("Vestibo V")) << main().windowTitle().toStdString();
+}
+
+TEST(StatusTexts, NumbersWithoutLeadingZeros)
+{
+    EXPECT_EQ(statusDateText(QDate(2027, 2, 1)), "1.2.2027");
+    EXPECT_EQ(statusDateText(QDate(2026, 12, 8)), "8.12.2026");
+    EXPECT_EQ(statusTimeText(QTime(7, 5, 9)), "7:5:9");
+    EXPECT_EQ(statusTimeText(QTime(23, 59, 0)), "23:59:0");
+}
+
+TEST(SingleInstanceProgram, ASecondCopyEndsAtOnce)
+{
+    QTemporaryDir runtime;
+    QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    SingleInstance first(QStringLiteral("Vestibo"));
+    ASSERT_TRUE(first.acquire());
+
+    QProcess second;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    second.setProcessEnvironment(env);
+    second.setWorkingDirectory(runtime.path());
+    second.start(QStringLiteral(VESTIBO_EXE), {});
+    ASSERT_TRUE(second.waitForFinished(20000));
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_FALSE(QFile::exists(runtime.path() + "/Config.ini")); // no window ever showed
+    qunsetenv("XDG_RUNTIME_DIR");
+}
+
+TEST(SingleInstanceProgram, TakesOverTheLockOfADeadCopy)
+{
+    QTemporaryDir runtime;
+    QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    QProcess dead;
+    dead.start("true", {});
+    ASSERT_TRUE(dead.waitForFinished());
+    QFile lock(runtime.path() + "/Vestibo.lock");
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.write(QByteArray::number(dead.processId()) + "\nVestibo\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    lock.close();
+    SingleInstance instance(QStringLiteral("Vestibo"));
+    EXPECT_TRUE(instance.acquire());
+    qunsetenv("XDG_RUNTIME_DIR");
+}

@@ -1,0 +1,24 @@
+#include "VestiboFixture.h"
+
+#include <QApplication>
+#include <QTest>
+
+void VestiboFixture::start(const QString& argument)
+{
+    program = std::make_unique<doorphone::VestiboProgram>(argument);
+    main().show();
+    main().Timer1->stop();
+}
+
+void VestiboFixture::firstTick()
+{
+    dialogs.answerQuestion(false);
+    tick();
+    main().Timer1->stop();
+}
+
+void VestiboFixture::activate()
+{
+    main().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main()));
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "doorphone/TForm1.h"
+#include "doorphone/VestiboProgram.h"
+#include "link/testing/FakeAdapter.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempFolder.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// Vestibo's windows in a working folder of their own, with a fake adapter and
+// scripted dialogs. Timer ticks are run by the test, not by the clock.
+class VestiboFixture : public ::testing::Test
+{
+protected:
+    // Creates the windows and shows the main window, which runs its show
+    // handler with `argument` as the command line.
+    void start(const QString& argument = {});
+    void tick() { main().Timer1Timer(); }
+    // Runs the first identification tick (closing the intro window), answering
+    // the question about opening a settings file with No.
+    void firstTick();
+    void activate();
+
+    doorphone::TForm1& main() { return program->mainWindow(); }
+    QString text(const char* field) { return main().fields().text(QString::fromLatin1(field)); }
+    QLineEdit* edit(const char* name) { return main().control<QLineEdit>(name); }
+    QComboBox* combo(const char* name) { return main().control<QComboBox>(name); }
+
+    TempFolder dir{true};
+    ScriptedDialogs dialogs;
+    FakeAdapter adapter;
+    std::unique_ptr<doorphone::VestiboProgram> program;
+};
