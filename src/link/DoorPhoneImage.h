@@ -15,10 +15,11 @@ inline constexpr int DoorPhoneImageSize = 128;
 inline constexpr int DoorPhoneImageMarker = 85; // byte 0, 'U'
 inline constexpr int IdentReplySize = 8;
 
-// A setting field whose text can't go into the image: a number field (the
-// hidden time twins, ComboBox12, the tone-detection counts, Edit157,
-// PanelButtons) whose text is no integer. Every other field has a defined
-// byte for any text. Its text is the run-time's conversion error.
+// A setting field whose text can't go into the image: a number field
+// (Edit133, Edit146 to Edit150, Edit152 to Edit155, ComboBox12, Edit157 unless
+// "-" or empty, TForm10.ComboBox1 and ComboBox3, PanelButtons) whose text is
+// no integer, an empty one included. Every other field has a defined byte for
+// any text. Its text is the run-time's conversion error.
 class ImageFieldError : public AppError
 {
 public:
