@@ -1,5 +1,6 @@
 #include "InputRules.h"
 
+#include "link/DoorPhoneImage.h"
 #include "platform/Cp1250.h"
 #include "platform/ErrorEdge.h"
 
@@ -60,12 +61,12 @@ QString clampAndRound(const QString& text, int low, int high, int unit)
 QString callTime(const QString& text)
 {
     if (text.isEmpty() || isSeparator(text.front()) || isSeparator(text.back()))
-        return halfText();
+        return HalfMinuteText();
     double v = 0;
     if (!parseDecimal(text, v))
         throw AppError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
     if (v < 1)
-        return halfText();
+        return HalfMinuteText();
     if (v <= 9)
         return QString::number(int(v));
     if (v > 22)
@@ -76,11 +77,6 @@ QString callTime(const QString& text)
 }
 
 } // namespace
-
-QString halfText()
-{
-    return QStringLiteral("0") + QChar(DecimalSeparator) + QStringLiteral("5");
-}
 
 bool parseDecimal(const QString& text, double& value)
 {

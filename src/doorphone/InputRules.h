@@ -50,7 +50,6 @@ ExitOutcome applyExitCheck(ExitCheck check, const QString& text);
 // The program writes one half as "0,5" whatever the locale; a point is
 // accepted as the separator on input.
 inline constexpr char16_t DecimalSeparator = u',';
-QString halfText();
 
 // A call time or decimal text as a number ("0,5", "0.5", "2"); false when it
 // is no number.

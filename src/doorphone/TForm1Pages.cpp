@@ -5,7 +5,7 @@
 #include "FieldRules.h"
 #include "PanelPictures.h"
 #include "common/ExitChecks.h"
-#include "common/TypedInputValidator.h"
+#include "common/KeyFilterInput.h"
 #include "groupbox/TKitGroupBox.h"
 #include "platform/Dialogs.h"
 
@@ -328,9 +328,9 @@ void TForm1::wireFieldRules()
         auto* combo = qobject_cast<QComboBox*>(field);
         QLineEdit* edit = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(field);
         const KeyFilter filter = rule.filter;
-        edit->setValidator(new TypedInputValidator(edit, rule.maxLength, [this, filter](QChar key) {
+        KeyFilterInput::install(edit, field, rule.maxLength, [this, filter](QChar key) {
             return filterKey(filter, key, Transfer.PanelButtons);
-        }));
+        });
         if (rule.check == ExitCheck::None)
             continue;
         const ExitCheck check = rule.check;

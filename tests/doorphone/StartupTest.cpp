@@ -3,6 +3,7 @@
 #include "common/StatusBar.h"
 #include "common/StatusTexts.h"
 #include "common/TForm5.h"
+#include "common/TForm8.h"
 #include "platform/IniFile.h"
 #include "platform/SingleInstance.h"
 
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 
 using doorphone::TextTable;
 
@@ -181,18 +183,22 @@ TEST(SingleInstanceProgram, ASecondCopyEndsAtOnce)
     qunsetenv("XDG_RUNTIME_DIR");
 }
 
-TEST(SingleInstanceProgram, TakesOverTheLockOfADeadCopy)
+TEST(SingleInstanceProgram, TakesOverTheLockOfACrashedCopy)
 {
     QTemporaryDir runtime;
     QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcess crashed;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("XDG_RUNTIME_DIR", runtime.path());
+    crashed.setProcessEnvironment(env);
+    crashed.setWorkingDirectory(runtime.path());
+    crashed.start(QStringLiteral(VESTIBO_EXE), {});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(runtime.path() + "/Vestibo.lock"); }, 20000));
+    crashed.kill();
+    crashed.waitForFinished();
+
     qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
-    QProcess dead;
-    dead.start("true", {});
-    ASSERT_TRUE(dead.waitForFinished());
-    QFile lock(runtime.path() + "/Vestibo.lock");
-    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
-    lock.write(QByteArray::number(dead.processId()) + "\nVestibo\n" + QSysInfo::machineHostName().toUtf8() + "\n");
-    lock.close();
     SingleInstance instance(QStringLiteral("Vestibo"));
     EXPECT_TRUE(instance.acquire());
     qunsetenv("XDG_RUNTIME_DIR");

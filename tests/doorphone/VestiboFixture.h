@@ -1,6 +1,7 @@
 #pragma once
 
 #include "doorphone/TForm1.h"
+#include "link/SettingFields.h"
 #include "doorphone/VestiboProgram.h"
 #include "link/testing/FakeAdapter.h"
 #include "support/ScriptedDialogs.h"

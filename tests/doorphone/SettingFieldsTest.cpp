@@ -1,0 +1,331 @@
+#include "VestiboFixture.h"
+
+#include "doorphone/TForm10.h"
+#include "groupbox/TKitGroupBox.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+
+using doorphone::TextTable;
+
+namespace {
+
+class FieldsWindow : public VestiboFixture
+{
+protected:
+    void SetUp() override
+    {
+        start();
+        firstTick();
+        activate();
+    }
+
+    // Types into a field as a user would, then leaves it with Tab.
+    void typeAndLeave(QWidget* field, const QString& keys, bool clear = true)
+    {
+        auto* combo = qobject_cast<QComboBox*>(field);
+        QLineEdit* line = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(field);
+        field->setFocus(Qt::TabFocusReason);
+        if (clear) {
+            line->selectAll();
+            QTest::keyClick(line, Qt::Key_Backspace);
+        }
+        QTest::keyClicks(line, keys);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCoreApplication::processEvents();
+    }
+
+    QWidget* field(const char* name) { return main().control<QWidget>(name); }
+
+    void showPageOf(QWidget* w)
+    {
+        for (; w; w = w->parentWidget()) {
+            if (main().PageControl1->indexOf(w) >= 0) {
+                main().PageControl1->setCurrentWidget(w);
+                return;
+            }
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(FieldsWindow, TypedKeysPassTheFieldsFilter)
+{
+    const struct
+    {
+        const char* field;
+        const char* keys;
+        const char* text;
+    } cases[] = {
+        {"Edit1", "s1h2r3pA-x", "*1#2R3P"},
+        {"Edit65", "0123456789*#PR99", "0123456789*#PR99"}, // 16 keys at most
+        {"Edit142", "a9b8c7", "98"},
+        {"Edit144", "12345", "1234"},
+        {"Edit129", "1234567", "1234"},
+        {"Edit130", "21", "21"},
+        {"ComboBox7", "1x2y5", "130"}, // 125 rounds to the nearest ten
+        {"ComboBox2", "0x7", "7"},
+        {"ComboBox4", "9", "1"}, // the key is dropped; an empty choice becomes 1
+    };
+    for (const auto& c : cases) {
+        typeAndLeave(field(c.field), QString::fromLatin1(c.keys));
+        EXPECT_EQ(text(c.field), QString::fromLatin1(c.text)) << c.field;
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+}
+
+TEST_F(FieldsWindow, PastedTextObeysTheFilter)
+{
+    QLineEdit* phone = edit("Edit2");
+    phone->setFocus();
+    phone->clear();
+    QApplication::clipboard()->setText("12 ab-s");
+    QTest::keyClick(phone, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(phone->text(), "12*");
+}
+
+TEST_F(FieldsWindow, TextFromTheProgramIsKeptWhole)
+{
+    main().fields().setText(u"Edit146", "1500");
+    main().fields().setText(u"Edit1", "12345678901234567890");
+    EXPECT_EQ(text("Edit146"), "1500");
+    EXPECT_EQ(text("Edit1"), "12345678901234567890");
+}
+
+TEST_F(FieldsWindow, ExitChecksShowTheirMessageAndKeepTheFocus)
+{
+    const struct
+    {
+        const char* field;
+        const char* keys;
+        const char* message;
+        const char* valid;
+    } cases[] = {
+        {"Edit129", "1", "Heslo nesmí obsahovat 1 číslo, minimum jsou 2 čísla, maximum je 6 číslic, prázdné je zrušení hesla", ""},
+        {"Edit7", "5", "Nesmí obsahovat 1 číslo, povinná jsou 2 čísla, prázdné je zrušení kódu", "55"},
+        {"Edit144", "", "Heslo musí obsahovat 4 číslice", "1234"},
+    };
+    main().PageControl1->setCurrentIndex(1);
+    for (const auto& c : cases) {
+        dialogs.messages.clear();
+        QWidget* f = field(c.field);
+        f->setEnabled(true);
+        showPageOf(f);
+        typeAndLeave(f, QString::fromLatin1(c.keys));
+        EXPECT_EQ(dialogs.messages, QStringList{QString::fromUtf8(c.message)}) << c.field;
+        EXPECT_EQ(QApplication::focusWidget(), f) << c.field;
+        main().fields().setText(QString::fromLatin1(c.field), QString::fromLatin1(c.valid));
+    }
+}
+
+TEST_F(FieldsWindow, AcceptedTextsLeaveQuietly)
+{
+    typeAndLeave(field("Edit129"), "12");
+    typeAndLeave(field("Edit130"), "");
+    typeAndLeave(field("Edit144"), "4321");
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(FieldsWindow, LeavingAChoiceRefreshesEveryTwin)
+{
+    main().PageControl1->setCurrentIndex(2);
+    combo("ComboBox3")->setEditText("7"); // picked, not yet left
+    EXPECT_EQ(text("Edit147"), "2");
+    typeAndLeave(field("ComboBox1"), "13");
+    EXPECT_EQ(text("ComboBox1"), "15");
+    EXPECT_EQ(text("Edit145"), "15");
+    EXPECT_EQ(text("Edit147"), "7");
+    typeAndLeave(field("ComboBox6"), "7");
+    EXPECT_EQ(text("Edit150"), "07");
+}
+
+TEST_F(FieldsWindow, ACallTimeThatIsNoNumberKeepsItsText)
+{
+    main().PageControl1->setCurrentIndex(2);
+    main().fields().setText(u"Edit145", "1");
+    typeAndLeave(field("ComboBox1"), "1,,");
+    // Typing stops at three characters: the field gets a longer text while it
+    // has the focus.
+    field("ComboBox1")->setFocus();
+    QCoreApplication::processEvents();
+    main().fields().setText(u"ComboBox1", "1,,2");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(dialogs.messages.contains("'1,,2' is not a valid floating point value"));
+    EXPECT_EQ(text("ComboBox1"), "1,,2");
+    EXPECT_EQ(text("Edit145"), "0,5"); // from the first exit, not refreshed by the failing one
+}
+
+TEST_F(FieldsWindow, PanelDigitsFollowTheButtonCount)
+{
+    main().PageControl1->setCurrentIndex(1);
+    typeAndLeave(field("Edit129"), "34");
+    main().prepnitl(2);
+    EXPECT_EQ(text("Edit129"), "34"); // not re-checked when the count shrinks
+    typeAndLeave(field("Edit130"), "1234");
+    EXPECT_EQ(text("Edit130"), "12");
+    EXPECT_EQ(edit("Edit129")->toolTip(),
+              "Kód může obsahovat pouze 1 a 2, protože počet tlačítek na panelu je 2");
+}
+
+TEST_F(FieldsWindow, PanelSwitchEnablesItsButtons)
+{
+    const struct
+    {
+        int count;
+        int enabledButtons;
+        const char* chosenPicture;
+        int hintSlot;
+    } cases[] = {{1, 1, "Image5", 128}, {2, 2, "Image6", 129}, {4, 4, "Image7", 131}, {255, 4, "Image7", 131}};
+    const char* const day[] = {"Edit1", "Edit2", "Edit3", "Edit4"};
+    const char* const night[] = {"Edit65", "Edit66", "Edit67", "Edit68"};
+    for (const auto& c : cases) {
+        main().prepnitl(c.count);
+        EXPECT_EQ(main().Transfer.PanelButtons, QString::number(c.count));
+        for (int b = 0; b < 4; ++b) {
+            EXPECT_EQ(edit(day[b])->isEnabled(), b < c.enabledButtons) << c.count << " " << b;
+            EXPECT_EQ(edit(night[b])->isEnabled(), b < c.enabledButtons) << c.count << " " << b;
+        }
+        EXPECT_FALSE(main().control<QLabel>(c.chosenPicture)->isHidden()) << c.count;
+        EXPECT_EQ(edit("Edit131")->toolTip(), main().Texts[c.hintSlot]);
+    }
+}
+
+TEST_F(FieldsWindow, ClickingASelectablePictureSwitchesThePanel)
+{
+    main().PageControl1->setCurrentIndex(3);
+    QTest::mouseClick(main().control<QLabel>("Image2"), Qt::LeftButton);
+    EXPECT_EQ(main().Transfer.PanelButtons, "1");
+    EXPECT_FALSE(edit("Edit2")->isEnabled());
+}
+
+TEST_F(FieldsWindow, FirmwareDecidesWhatIsEnabled)
+{
+    const struct
+    {
+        const char* firmware;
+        bool twoImpulses;
+        bool toneDetection;
+        bool switch2;
+    } cases[] = {
+        {"", false, false, false},   {"5.", false, false, false}, {"3.2", false, false, false},
+        {"3.3", true, false, false}, {"3.4", true, true, false},  {"4.0", true, true, true},
+        {"5.0", true, true, true},   {"1.23", false, false, false},
+    };
+    main().PageControl1->setCurrentIndex(1);
+    for (const auto& c : cases) {
+        main().Transfer.FirmwareText = QString::fromLatin1(c.firmware);
+        tick();
+        EXPECT_EQ(edit("Edit5")->isEnabled(), c.twoImpulses) << c.firmware;
+        EXPECT_EQ(combo("ComboBox12")->isEnabled(), c.twoImpulses) << c.firmware;
+        EXPECT_EQ(main().control<TKitGroupBox>("GroupBox6")->captionBold(), c.twoImpulses) << c.firmware;
+        EXPECT_EQ(main().control<QPushButton>("Button2")->isEnabled(), c.toneDetection) << c.firmware;
+        EXPECT_EQ(edit("Edit7")->isEnabled(), c.switch2) << c.firmware;
+    }
+}
+
+TEST_F(FieldsWindow, SwitchModeDecidesSwitchOneGroup)
+{
+    main().Transfer.FirmwareText = "4.0";
+    main().PageControl1->setCurrentIndex(1);
+    for (const char* mode : {"RadioButton12", "RadioButton13", "RadioButton14", "RadioButton15"}) {
+        main().fields().setChecked(QString::fromLatin1(mode), true);
+        tick();
+        const bool isSwitch = QByteArray(mode) == "RadioButton12";
+        EXPECT_EQ(edit("Edit129")->isEnabled(), isSwitch) << mode;
+        EXPECT_EQ(main().control<TKitGroupBox>("GroupBox5")->captionBold(), isSwitch) << mode;
+        EXPECT_EQ(edit("Edit5")->isEnabled(), isSwitch) << mode; // two impulses need the switch mode too
+    }
+}
+
+TEST_F(FieldsWindow, TwinsAndChoicesCopyBothWays)
+{
+    const char* const combos[] = {"ComboBox11", "ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4", "ComboBox5",
+                                  "ComboBox6",  "ComboBox7", "ComboBox8", "ComboBox9", "ComboBox10"};
+    const char* const twins[] = {"Edit133", "Edit145", "Edit146", "Edit147", "Edit148", "Edit149",
+                                 "Edit150", "Edit152", "Edit153", "Edit154", "Edit155"};
+    for (int i = 0; i < 11; ++i)
+        main().fields().setText(QString::fromLatin1(twins[i]), QStringLiteral("t%1").arg(i));
+    main().EditsToCombos();
+    for (int i = 0; i < 11; ++i) {
+        EXPECT_EQ(text(combos[i]), QStringLiteral("t%1").arg(i));
+        main().fields().setText(QString::fromLatin1(combos[i]), QStringLiteral("c%1").arg(i));
+    }
+    main().CombosToEdits();
+    for (int i = 0; i < 11; ++i)
+        EXPECT_EQ(text(twins[i]), QStringLiteral("c%1").arg(i));
+}
+
+TEST_F(FieldsWindow, DefaultsFillEveryField)
+{
+    // Change what the defaults cover, then ask for them again.
+    main().fields().setChecked(u"RadioButton7", true);
+    main().fields().setChecked(u"RadioButton13", true);
+    main().fields().setText(u"ComboBox6", "25");
+    main().fields().setText(u"Edit1", "123");
+    main().fields().setText(u"TForm10.ComboBox2", "200-350");
+    main().fields().setChecked(u"CheckBox5", true);
+    main().prepnitl(1);
+    main().LoadDefaults();
+
+    const struct
+    {
+        const char* field;
+        const char* value;
+    } texts[] = {
+        {"Edit144", "7316"},  {"Edit129", ""},          {"Edit5", ""},          {"ComboBox12", "5"},
+        {"ComboBox11", "5"},  {"ComboBox1", "2"},       {"ComboBox2", "2"},     {"ComboBox3", "2"},
+        {"ComboBox4", "2"},   {"ComboBox5", "1"},       {"ComboBox6", "6"},     {"ComboBox7", "100"},
+        {"ComboBox8", "100"}, {"ComboBox9", "300"},     {"ComboBox10", "800"},  {"Edit1", ""},
+        {"Edit150", "6"},     {"Edit145", "2"},         {"Edit133", "5"},
+        {"TForm10.ComboBox2", "350-500"}, {"TForm10.ComboBox1", "8"}, {"TForm10.ComboBox3", "4"},
+    };
+    for (const auto& t : texts)
+        EXPECT_EQ(text(t.field), QString::fromLatin1(t.value)) << t.field;
+    EXPECT_EQ(text("Edit140"), text("Edit132")); // the hang-up code shares the switch-1 code
+    for (const char* a : {"Edit142", "Edit143"})
+        for (const char* b : {"Edit132", "Edit6", "Edit7"})
+            EXPECT_NE(text(a), text(b)) << a << " " << b;
+    EXPECT_NE(text("Edit142"), text("Edit143"));
+    auto& f = main().fields();
+    EXPECT_TRUE(f.isChecked(u"RadioButton6"));
+    EXPECT_TRUE(f.isChecked(u"RadioButton9"));
+    EXPECT_TRUE(f.isChecked(u"RadioButton10"));
+    EXPECT_TRUE(f.isChecked(u"RadioButton12"));
+    EXPECT_FALSE(f.isChecked(u"RadioButton13"));
+    EXPECT_TRUE(f.isChecked(u"CheckBox3"));
+    EXPECT_TRUE(f.isChecked(u"CheckBox4"));
+    EXPECT_FALSE(f.isChecked(u"CheckBox5"));
+    EXPECT_FALSE(f.isChecked(u"CheckBox2"));
+    EXPECT_EQ(main().Transfer.PanelButtons, "4");
+}
+
+TEST_F(FieldsWindow, ToneDetectionChoicesArePickedOnly)
+{
+    auto* dialog = program->forms().Form10;
+    dialog->show();
+    dialog->ComboBox1->setFocus();
+    QTest::keyClicks(dialog->ComboBox1->lineEdit(), "6");
+    EXPECT_EQ(dialog->ComboBox1->currentText(), "8");
+    dialog->ComboBox1->setCurrentIndex(1);
+    EXPECT_EQ(dialog->ComboBox1->currentText(), "6");
+    dialog->close();
+}
+
+TEST_F(FieldsWindow, ToneDetectionOpensFromItsButtonWhenAllowed)
+{
+    main().Transfer.FirmwareText = "3.4";
+    tick();
+    auto* button = main().control<QPushButton>("Button2");
+    ASSERT_TRUE(button->isEnabled());
+    QTimer::singleShot(0, program->forms().Form10, [this] { program->forms().Form10->Button1->click(); });
+    button->click();
+    EXPECT_FALSE(program->forms().Form10->isVisible());
+}
