@@ -6,6 +6,7 @@ class TForm8;
 namespace doorphone {
 
 class TForm1;
+class TForm3;
 class TForm6;
 class TForm10;
 
@@ -15,6 +16,7 @@ class TForm10;
 struct Forms
 {
     TForm1* Form1 = nullptr; // main window
+    TForm3* Form3 = nullptr; // tone samples
     TForm6* Form6 = nullptr; // transfer window
     TForm8* Form8 = nullptr; // intro window
     TForm5* Form5 = nullptr; // colour chooser

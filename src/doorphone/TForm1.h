@@ -58,6 +58,7 @@ public:
     void applySwitch1Rule();
     void applyFirmwareRules();
     void Button2Click();
+    void Ukzkytn1Click();
     // Runs the exit check of the field that has the focus; false when it
     // refused, and the command that asked must not run.
     bool commitFocusedField();

@@ -5,10 +5,14 @@
 #include "FieldRules.h"
 #include "Forms.h"
 #include "TForm10.h"
+#include "TForm3.h"
 #include "common/ExitChecks.h"
 #include "groupbox/TKitGroupBox.h"
+#include "platform/Dialogs.h"
 #include "platform/ErrorEdge.h"
+#include "platform/Sound.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
@@ -38,6 +42,7 @@ void TForm1::wireSettingControls()
 {
     auto* detection = control<QPushButton>("Button2");
     connect(detection, &QPushButton::clicked, this, [this] { guarded([this] { Button2Click(); }); });
+    connect(Ukzkytn1, &QAction::triggered, this, [this] { guarded([this] { Ukzkytn1Click(); }); });
 }
 
 void TForm1::LoadDefaults()
@@ -148,6 +153,14 @@ void TForm1::applyFirmwareRules()
 void TForm1::Button2Click()
 {
     forms_.Form10->exec();
+}
+
+void TForm1::Ukzkytn1Click()
+{
+    if (sound::player().outputDeviceCount() > 0)
+        forms_.Form3->exec();
+    else
+        dialogs::ShowMessage(Texts[TextTable::NoSoundCardMsg]);
 }
 
 } // namespace doorphone

@@ -2,6 +2,7 @@
 
 #include "TForm1.h"
 #include "TForm10.h"
+#include "TForm3.h"
 #include "TForm6.h"
 #include "common/TForm5.h"
 #include "common/TForm8.h"
@@ -12,6 +13,8 @@ VestiboProgram::VestiboProgram(const QString& argument)
 {
     form1_ = std::make_unique<TForm1>(forms_, argument);
     forms_.Form1 = form1_.get();
+    form3_ = std::make_unique<TForm3>(form1_.get());
+    forms_.Form3 = form3_.get();
     form6_ = std::make_unique<TForm6>(forms_, form1_.get());
     forms_.Form6 = form6_.get();
     form8_ = std::make_unique<TForm8>();
@@ -31,6 +34,7 @@ VestiboProgram::~VestiboProgram()
     form5_.reset();
     form8_.reset();
     form6_.reset();
+    form3_.reset();
     form1_.reset();
 }
 

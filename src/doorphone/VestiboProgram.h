@@ -12,6 +12,7 @@ class TForm8;
 namespace doorphone {
 
 class TForm1;
+class TForm3;
 class TForm6;
 class TForm10;
 
@@ -30,6 +31,7 @@ public:
 private:
     Forms forms_;
     std::unique_ptr<TForm1> form1_;
+    std::unique_ptr<TForm3> form3_;
     std::unique_ptr<TForm6> form6_;
     std::unique_ptr<TForm8> form8_;
     std::unique_ptr<TForm5> form5_;

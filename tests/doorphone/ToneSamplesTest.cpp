@@ -1,0 +1,65 @@
+#include "VestiboFixture.h"
+
+#include "doorphone/TForm3.h"
+#include "platform/Sound.h"
+
+#include <QAction>
+#include <QFile>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+class RecordingPlayer final : public sound::Player
+{
+public:
+    RecordingPlayer() { sound::setPlayer(this); }
+    ~RecordingPlayer() override { sound::setPlayer(nullptr); }
+    int outputDeviceCount() override { return devices; }
+    void playFileSync(const QString& path) override { played.append(path); }
+
+    int devices = 1;
+    QStringList played;
+};
+
+class ToneSamples : public VestiboFixture
+{
+protected:
+    RecordingPlayer player;
+};
+
+} // namespace
+
+TEST_F(ToneSamples, WithoutASoundDeviceTheMenuOnlyTells)
+{
+    start();
+    player.devices = 0;
+    main().Ukzkytn1->trigger();
+    EXPECT_EQ(dialogs.messages, QStringList{"Nelze přehrávat zvukové soubory, zvuková karta není nainstalovaná"});
+    EXPECT_FALSE(program->forms().Form3->isVisible());
+}
+
+TEST_F(ToneSamples, EachButtonPlaysItsFileFromTheWorkingFolder)
+{
+    start();
+    dir.write("pickup.wav", "RIFF"); // found whatever the case of its name
+    auto* samples = program->forms().Form3;
+    QTimer::singleShot(0, samples, [samples] {
+        for (QPushButton* b : samples->Buttons)
+            b->click();
+        samples->Button11->click();
+    });
+    main().Ukzkytn1->trigger();
+    ASSERT_EQ(player.played.size(), 10);
+    EXPECT_EQ(player.played.at(0), dir.file("pickup.wav"));
+    EXPECT_EQ(player.played.at(9), dir.path() + "/LockOpen.WAV"); // missing: the player gives its alert
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST(ToneSampleFiles, EveryButtonHasItsFileShipped)
+{
+    for (int i = 1; i <= 10; ++i) {
+        const QString file = QStringLiteral(SHIPPED_WORK_DIR "/") + doorphone::TForm3::soundFile(i);
+        EXPECT_TRUE(QFile::exists(file)) << file.toStdString();
+    }
+}
