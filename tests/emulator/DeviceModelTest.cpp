@@ -165,7 +165,6 @@ TEST(DeviceModelTest, UnpluggedCutsAReplyOrAWriteAtItsByte)
     model.receive('R');
     const Reaction read = model.receive('P');
     EXPECT_EQ(read.unplugAfter, 10);
-    EXPECT_EQ(read.event, QStringLiteral("unplugged"));
 
     EXPECT_EQ(feed(model, QByteArray("WP") + sampleImage().left(10)), QByteArray(10, 'D'));
     const Reaction cut = model.receive(std::uint8_t(sampleImage()[10]));

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <mutex>
 
 namespace {
 
@@ -43,6 +44,10 @@ protected:
     {
         device = std::make_unique<DeviceEmulator>(kind);
         device->setHostileMode(mode, at);
+        device->setEventHandler([this](const QString& event) {
+            std::lock_guard lock(eventsMutex);
+            events << event;
+        });
         ASSERT_TRUE(device->start()) << device->errorString().toStdString();
         qputenv("ORVEX_LINK_TTY", QFile::encodeName(device->ptyPath()));
         adapter::setSerialByIdFolder(folder.path());
@@ -89,7 +94,15 @@ protected:
         return answers;
     }
 
+    QStringList seenEvents()
+    {
+        std::lock_guard lock(eventsMutex);
+        return events;
+    }
+
     TempFolder folder;
+    std::mutex eventsMutex;
+    QStringList events;
     std::unique_ptr<DeviceEmulator> device;
     std::unique_ptr<TFT232> link;
 };
@@ -112,6 +125,8 @@ TEST_F(EmulatorTest, DoorUnitIdentifiesReadsAndKeepsAWrite)
     EXPECT_EQ(device->image(), image);
     EXPECT_EQ(device->completedWrites(), 1);
     EXPECT_EQ(device->received(), QByteArray("VRPWP") + image);
+    EXPECT_EQ(seenEvents(), QStringList({QStringLiteral("identification"), QStringLiteral("read"),
+                                         QStringLiteral("write"), QStringLiteral("write finished")}));
 }
 
 TEST_F(EmulatorTest, KeypadIdentifiesReadsAndKeepsAWrite)
@@ -213,6 +228,8 @@ TEST_F(EmulatorTest, UnpluggedInTheMiddleOfAReadHangsUpTheLine)
     send("RP");
     ASSERT_TRUE(QTest::qWaitFor([&] { return device->unplugged(); }, Deadline));
     EXPECT_EQ(device->sent().size(), 40);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return seenEvents().size() == 2; }, Deadline));
+    EXPECT_EQ(seenEvents(), QStringList({QStringLiteral("read"), QStringLiteral("unplugged")}));
 
     std::uint32_t rx = 0;
     std::uint32_t tx = 0;

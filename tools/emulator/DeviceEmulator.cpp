@@ -76,6 +76,9 @@ bool DeviceEmulator::start()
         return fail("eventfd");
 
     ptyPath_ = QString::fromLocal8Bit(name);
+    error_.clear();
+    outgoing_.clear();
+    unplugged_ = false;
     stopping_ = false;
     thread_ = std::thread(&DeviceEmulator::run, this);
     return true;
@@ -244,7 +247,7 @@ std::optional<Clock::time_point> DeviceEmulator::sendDue()
     return std::nullopt;
 }
 
-void DeviceEmulator::emitEvents(std::vector<QString>& events)
+void DeviceEmulator::emitEvents(const std::vector<QString>& events)
 {
     if (events.empty())
         return;
@@ -257,7 +260,6 @@ void DeviceEmulator::emitEvents(std::vector<QString>& events)
         for (const QString& event : events)
             handler(event);
     }
-    events.clear();
 }
 
 void DeviceEmulator::run()
@@ -265,9 +267,12 @@ void DeviceEmulator::run()
     while (!stopping_) {
         int master = -1;
         std::optional<Clock::time_point> wakeAt;
+        bool justUnplugged = false;
         {
             std::lock_guard lock(mutex_);
+            const bool wasUnplugged = unplugged_;
             wakeAt = sendDue();
+            justUnplugged = unplugged_ && !wasUnplugged;
             if (model_.writing()) {
                 const auto giveUp = lastInput_ + WriteSilence;
                 if (Clock::now() >= giveUp)
@@ -277,6 +282,8 @@ void DeviceEmulator::run()
             }
             master = master_;
         }
+        if (justUnplugged)
+            emitEvents({QStringLiteral("unplugged")});
 
         timespec timeout{};
         timespec* wait = nullptr;

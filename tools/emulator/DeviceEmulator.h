@@ -10,7 +10,9 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
+#include <vector>
 
 // A door unit or a keypad on a pseudo-terminal: the program opens the pty's
 // path as its adapter (ORVEX_LINK_TTY) and talks to the device model behind
@@ -63,7 +65,7 @@ private:
     std::optional<std::chrono::steady_clock::time_point> sendDue();
     void unplugLocked();
     void closeLine();
-    void emitEvents(std::vector<QString>& events);
+    void emitEvents(const std::vector<QString>& events);
 
     mutable std::mutex mutex_;
     DeviceModel model_;

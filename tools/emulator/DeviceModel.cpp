@@ -145,10 +145,8 @@ Reaction DeviceModel::answer(QByteArray bytes, ReplyKind kind, QString event)
         bytes.append(char(0));
         break;
     case HostileMode::Unplugged:
-        if (hostileAt_ < bytes.size()) {
+        if (hostileAt_ < bytes.size())
             reaction.unplugAfter = hostileAt_;
-            reaction.event = QStringLiteral("unplugged");
-        }
         break;
     default:
         break;
@@ -205,7 +203,7 @@ Reaction DeviceModel::storeWritten(std::uint8_t byte)
     image_[index] = char(byte);
     if (hostile_ == HostileMode::Unplugged && index == hostileAt_) {
         state_ = State::Idle;
-        return Reaction{{}, 0, 0, QStringLiteral("unplugged")};
+        return Reaction{{}, 0, 0, {}};
     }
     const bool last = writeIndex_ == ImageSize;
     if (last) {
