@@ -35,12 +35,16 @@ QString userFolder(QStandardPaths::StandardLocation location)
 
 } // namespace
 
+QString ProgramPath()
+{
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationFilePath();
+    return QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
+}
+
 QString ProgramDirectory()
 {
-    const QString folder = QCoreApplication::instance()
-        ? QCoreApplication::applicationDirPath()
-        : QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).absolutePath();
-    return WithBackslash(folder);
+    return WithBackslash(QFileInfo(ProgramPath()).absolutePath());
 }
 
 QString SystemDirectory()

@@ -9,6 +9,9 @@
 
 enum class TKitPathPrefix : std::uint8_t { ppWindows, ppSystem, ppProgram, ppFixed };
 
+// The executable's full path.
+QString ProgramPath();
+
 // The executable's folder, with a trailing '/'.
 QString ProgramDirectory();
 

@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QPointer>
 #include <QWidget>
 
@@ -17,16 +16,9 @@ namespace {
 
 TKitApplication* theApplication = nullptr;
 
-QString executablePath()
-{
-    if (QCoreApplication::instance())
-        return QCoreApplication::applicationFilePath();
-    return QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
-}
-
 QString defaultInstanceName()
 {
-    return workfolder::fileNamePart(executablePath()).toUpper();
+    return workfolder::fileNamePart(ProgramPath()).toUpper();
 }
 
 void sendTo(QObject* receiver, QEvent::Type type)
@@ -125,7 +117,7 @@ void TKitApplication::SetLogFileName(const QString& name)
 {
     QString file;
     if (IsBlank(name))
-        file = ChangeFileExt(executablePath(), QStringLiteral(".LOG"));
+        file = ChangeFileExt(ProgramPath(), QStringLiteral(".LOG"));
     else if (IsBlank(ExtractFileExt(name)))
         file = name + QStringLiteral(".LOG");
     else

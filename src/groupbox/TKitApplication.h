@@ -73,5 +73,6 @@ private:
     QString logFileName_;
 };
 
-// The kit's application object while the kit runtime runs, else nullptr.
+// The kit's application object: the first one made that is still alive (the
+// kit runtime's), else nullptr.
 TKitApplication* KitApplicationObject();

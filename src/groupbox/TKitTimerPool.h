@@ -29,7 +29,8 @@ public:
     std::int32_t Counter() const { return counter_; }
     void SetCounter(std::int32_t value) { counter_ = value; }
     bool Enabled() const { return enabled_; }
-    // Runs or stops the pool's timer as the number of enabled entries requires.
+    // Runs or stops the pool's timer as the number of enabled entries
+    // requires; may throw the pool's out-of-timers error (see AddTimer).
     void SetEnabled(bool value);
 
 private:
