@@ -1,5 +1,6 @@
 #include "doorphone/TForm1.h"
 #include "doorphone/VestiboProgram.h"
+#include "groupbox/KitRuntime.h"
 #include "platform/SingleInstance.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@ int main(int argc, char** argv)
     SingleInstance instance(QStringLiteral("Vestibo"));
     if (!instance.acquire())
         return 0;
+    KitRuntime kit;
     QApplication::setApplicationName(QStringLiteral("Vestibo"));
     QApplication::setApplicationDisplayName(QStringLiteral("VelaDoorPhone"));
 

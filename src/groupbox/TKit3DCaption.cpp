@@ -1,0 +1,71 @@
+#include "TKit3DCaption.h"
+
+TKit3DCaption::TKit3DCaption(QObject* parent)
+    : TKitObject(parent)
+{
+}
+
+void TKit3DCaption::SetDisabledStyle(TKitDisabledStyle value)
+{
+    Update(disabledStyle_, value);
+}
+
+void TKit3DCaption::SetLightDepth(std::uint8_t value)
+{
+    Update(lightDepth_, value);
+}
+
+void TKit3DCaption::SetShadowDepth(std::uint8_t value)
+{
+    Update(shadowDepth_, value);
+}
+
+void TKit3DCaption::SetLightColor(TColor value)
+{
+    Update(lightColor_, value);
+}
+
+void TKit3DCaption::SetShadowColor(TColor value)
+{
+    Update(shadowColor_, value);
+}
+
+void TKit3DCaption::SetStyle(TKitThreeDStyle value)
+{
+    Update(style_, value);
+}
+
+void TKit3DCaption::SetOrientation(TKitThreeDOrientation value)
+{
+    Update(orientation_, value);
+}
+
+void TKit3DCaption::SetTracing(std::int32_t value)
+{
+    Update(tracing_, value);
+}
+
+void TKit3DCaption::Assign(const TKitObject& source)
+{
+    if (&source == this)
+        return;
+    const auto* caption = qobject_cast<const TKit3DCaption*>(&source);
+    if (!caption) {
+        TKitObject::Assign(source);
+        return;
+    }
+    Copy3DValues(*caption);
+    Change();
+}
+
+void TKit3DCaption::Copy3DValues(const TKit3DCaption& source)
+{
+    disabledStyle_ = source.disabledStyle_;
+    lightDepth_ = source.lightDepth_;
+    shadowDepth_ = source.shadowDepth_;
+    lightColor_ = source.lightColor_;
+    shadowColor_ = source.shadowColor_;
+    style_ = source.style_;
+    orientation_ = source.orientation_;
+    tracing_ = source.tracing_;
+}

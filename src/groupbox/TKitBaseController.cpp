@@ -1,0 +1,62 @@
+#include "TKitBaseController.h"
+
+#include "TKitChangeLink.h"
+
+#include <QPointer>
+
+TKitBaseController::TKitBaseController(QObject* owner)
+    : TKitCustomComponent(owner)
+{
+}
+
+TKitBaseController::~TKitBaseController()
+{
+    while (!links_.isEmpty())
+        DetachLink(links_.last());
+}
+
+void TKitBaseController::AttachLink(TKitChangeLink* link)
+{
+    if (!link)
+        return;
+    if (link->listedBy_ && link->listedBy_ != this)
+        link->listedBy_->Unlist(link);
+    link->sender_ = this;
+    link->listedBy_ = this;
+    links_.append(link);
+}
+
+void TKitBaseController::DetachLink(TKitChangeLink* link)
+{
+    const qsizetype at = links_.indexOf(link);
+    if (at < 0)
+        return;
+    link->sender_ = nullptr;
+    links_.removeAt(at);
+    if (!links_.contains(link))
+        link->listedBy_ = nullptr;
+}
+
+void TKitBaseController::Unlist(TKitChangeLink* link)
+{
+    links_.removeAll(link);
+    link->sender_ = nullptr;
+    link->listedBy_ = nullptr;
+}
+
+void TKitBaseController::NotifyChange()
+{
+    if (ChangeLocked())
+        return;
+    const QPointer<TKitBaseController> alive(this);
+    TKitCustomComponent::NotifyChange();
+    // The links listed now, each only while still listed: a handler may
+    // attach, detach or free links, or free this controller.
+    const QList<TKitChangeLink*> listed = links_;
+    for (TKitChangeLink* link : listed) {
+        if (!alive)
+            return;
+        if (links_.contains(link))
+            link->Notify();
+    }
+}

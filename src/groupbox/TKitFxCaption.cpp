@@ -1,0 +1,49 @@
+#include "TKitFxCaption.h"
+
+TKitFxCaption::TKitFxCaption(QObject* parent)
+    : TKit3DCaption(parent)
+{
+}
+
+void TKitFxCaption::SetAngle(std::int16_t value)
+{
+    // Compared before 360 becomes 0: setting 360 over 0 notifies too.
+    if (value == angle_)
+        return;
+    angle_ = value == 360 ? 0 : value;
+    Change();
+}
+
+void TKitFxCaption::SetPosX(std::uint16_t value)
+{
+    Update(posX_, value);
+}
+
+void TKitFxCaption::SetPosY(std::uint16_t value)
+{
+    Update(posY_, value);
+}
+
+void TKitFxCaption::SetPos(std::uint16_t x, std::uint16_t y)
+{
+    BeginUpdate();
+    SetPosX(x);
+    SetPosY(y);
+    EndUpdate(false);
+}
+
+void TKitFxCaption::Assign(const TKitObject& source)
+{
+    if (&source == this)
+        return;
+    const auto* caption = qobject_cast<const TKitFxCaption*>(&source);
+    if (!caption) {
+        TKit3DCaption::Assign(source);
+        return;
+    }
+    Copy3DValues(*caption);
+    posX_ = caption->posX_;
+    posY_ = caption->posY_;
+    angle_ = caption->angle_;
+    Change();
+}
