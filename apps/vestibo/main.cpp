@@ -8,11 +8,12 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // The control kit starts before the program's own body.
+    KitRuntime kit;
     // One copy at a time; a second one ends at once, without a window.
     SingleInstance instance(QStringLiteral("Vestibo"));
     if (!instance.acquire())
         return 0;
-    KitRuntime kit;
     QApplication::setApplicationName(QStringLiteral("Vestibo"));
     QApplication::setApplicationDisplayName(QStringLiteral("VelaDoorPhone"));
 
