@@ -8,7 +8,10 @@ namespace doorphone {
 class TForm1;
 class TForm3;
 class TForm6;
+class TForm7;
+class TForm9;
 class TForm10;
+class TForm11;
 
 // The door-phone program's windows, created once at start in the program
 // body's order and living until it ends; every window reaches the others
@@ -17,10 +20,13 @@ struct Forms
 {
     TForm1* Form1 = nullptr; // main window
     TForm3* Form3 = nullptr; // tone samples
-    TForm6* Form6 = nullptr; // transfer window
-    TForm8* Form8 = nullptr; // intro window
-    TForm5* Form5 = nullptr; // colour chooser
+    TForm6* Form6 = nullptr;   // transfer window
+    TForm7* Form7 = nullptr;   // action choice
+    TForm8* Form8 = nullptr;   // intro window
+    TForm9* Form9 = nullptr;   // write confirmation
+    TForm5* Form5 = nullptr;   // colour chooser
     TForm10* Form10 = nullptr; // tone detection
+    TForm11* Form11 = nullptr; // switch-mode picture
 };
 
 } // namespace doorphone

@@ -46,6 +46,7 @@ TForm1::TForm1(Forms& forms, QString argument, QWidget* parent)
     buildPages();
     wireFieldRules();
     wireSettingControls();
+    wireDeviceCommands();
     // The window takes no input until the first identification tick has
     // closed the intro window.
     setEnabled(false);

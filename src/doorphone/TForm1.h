@@ -59,6 +59,14 @@ public:
     void applyFirmwareRules();
     void Button2Click();
     void Ukzkytn1Click();
+    void Button1Click();
+
+    // Device commands
+    void Nastve1Click();
+    void Uloitve1Click();
+    void StatusBar1Click();
+    void Edit156Click();
+    void Edit157Click();
     // Runs the exit check of the field that has the focus; false when it
     // refused, and the command that asked must not run.
     bool commitFocusedField();
@@ -81,6 +89,7 @@ public:
     bool StartKeypadProgram = false;
     bool SaveAsWithCurrentName = false;
     bool StartedWithSettingsFile = false;
+    QString Form7Purpose; // "rezim" or "citac": which display opened the action choice
 
     // Controls, named as their objects
     QTimer* Timer1;
@@ -141,6 +150,9 @@ private:
     void buildNumberPage();
     void wireFieldRules();
     void wireSettingControls();
+    void wireDeviceCommands();
+    void showActionChoice(const QString& purpose);
+    void focusSettingField(const QString& name);
     void setTwoImpulseGroup(bool on);
     void startWithArgument();
     QString keypadProgramPath() const;

@@ -2,7 +2,10 @@
 
 #include "TForm1.h"
 #include "TForm10.h"
+#include "TForm11.h"
 #include "TForm3.h"
+#include "TForm7.h"
+#include "TForm9.h"
 #include "TForm6.h"
 #include "common/TForm5.h"
 #include "common/TForm8.h"
@@ -17,22 +20,31 @@ VestiboProgram::VestiboProgram(const QString& argument)
     forms_.Form3 = form3_.get();
     form6_ = std::make_unique<TForm6>(forms_, form1_.get());
     forms_.Form6 = form6_.get();
+    form7_ = std::make_unique<TForm7>(forms_, form1_.get());
+    forms_.Form7 = form7_.get();
     form8_ = std::make_unique<TForm8>();
     forms_.Form8 = form8_.get();
     // The intro window is on screen from its creation on.
     form8_->show();
+    form9_ = std::make_unique<TForm9>(forms_, form1_.get());
+    forms_.Form9 = form9_.get();
     form5_ = std::make_unique<TForm5>(form1_.get());
     forms_.Form5 = form5_.get();
     form10_ = std::make_unique<TForm10>(form1_.get());
     forms_.Form10 = form10_.get();
+    form11_ = std::make_unique<TForm11>(forms_, form1_.get());
+    forms_.Form11 = form11_.get();
 }
 
 VestiboProgram::~VestiboProgram()
 {
     // Dialogs parented to the main window go before it.
+    form11_.reset();
     form10_.reset();
     form5_.reset();
+    form9_.reset();
     form8_.reset();
+    form7_.reset();
     form6_.reset();
     form3_.reset();
     form1_.reset();

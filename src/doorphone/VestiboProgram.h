@@ -14,7 +14,10 @@ namespace doorphone {
 class TForm1;
 class TForm3;
 class TForm6;
+class TForm7;
+class TForm9;
 class TForm10;
+class TForm11;
 
 // Vestibo's windows, created in the program body's order and freed in
 // reverse when the program ends.
@@ -33,9 +36,12 @@ private:
     std::unique_ptr<TForm1> form1_;
     std::unique_ptr<TForm3> form3_;
     std::unique_ptr<TForm6> form6_;
+    std::unique_ptr<TForm7> form7_;
     std::unique_ptr<TForm8> form8_;
+    std::unique_ptr<TForm9> form9_;
     std::unique_ptr<TForm5> form5_;
     std::unique_ptr<TForm10> form10_;
+    std::unique_ptr<TForm11> form11_;
 };
 
 } // namespace doorphone

@@ -1,0 +1,38 @@
+#!/bin/sh
+# Draws the pictures stored with the windows (needs ImageMagick). The results
+# are committed; run this only to change them.
+set -e
+out=${1:-pictures}
+mkdir -p "$out"
+
+# Switch or lock mode: a code from the telephone closes the switch for the set
+# time, then it opens again.
+convert -size 460x150 xc:white -stroke black -strokewidth 2 -fill none \
+  -draw "line 20,120 440,120" -draw "line 20,120 20,20" \
+  -draw "polyline 20,110 120,110 120,40 300,40 300,110 430,110" \
+  -stroke '#0050b0' -draw "line 120,135 300,135" -draw "line 120,130 120,140" -draw "line 300,130 300,140" \
+  -fill '#f0c040' -stroke black -draw "roundrectangle 60,20 100,60 6,6" \
+  -fill black -stroke none -pointsize 16 -draw "text 66,46 '# *'" \
+  -fill '#0050b0' -draw "text 190,150 'T [s]'" \
+  -fill '#909090' -draw "rectangle 360,25 400,75" -fill white -draw "circle 390,50 394,50" \
+  -quality 90 "$out/switch.jpg"
+
+# Button mode and the other modes: the switch follows the pressed call button
+# or the call itself.
+convert -size 460x150 xc:white -stroke black -strokewidth 2 -fill none \
+  -draw "line 20,120 440,120" -draw "line 20,120 20,20" \
+  -draw "polyline 20,110 90,110 90,40 380,40 380,110 430,110" \
+  -fill '#d8d8dc' -draw "roundrectangle 30,15 70,85 6,6" \
+  -fill '#f0c040' -draw "roundrectangle 40,40 60,50 2,2" -draw "roundrectangle 40,56 60,66 2,2" \
+  -fill none -stroke '#0050b0' -draw "line 90,135 380,135" -draw "line 90,130 90,140" -draw "line 380,130 380,140" \
+  -fill '#0050b0' -stroke none -pointsize 16 -draw "text 215,150 '((( )))'" \
+  -quality 90 "$out/button.jpg"
+
+# The intro window's picture: the door panel.
+convert -size 185x257 xc:none -fill '#c8c8cd' -stroke '#5a5a5a' -strokewidth 2 \
+  -draw "roundrectangle 40,10 145,247 12,12" -stroke '#3c3c3c' -strokewidth 2 \
+  -draw "line 70,40 115,40" -draw "line 70,50 115,50" -draw "line 70,60 115,60" \
+  -fill '#f0e6a0' -stroke '#5a5a5a' \
+  -draw "roundrectangle 62,100 123,122 4,4" -draw "roundrectangle 62,134 123,156 4,4" \
+  -draw "roundrectangle 62,168 123,190 4,4" -draw "roundrectangle 62,202 123,224 4,4" \
+  -background white -flatten -quality 90 "$out/intro.jpg"

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+// JPEG pictures are decoded with the IJG library, for the pictures stored
+// with the windows and for JPEG files chosen in the picture dialogs.
+namespace jpeg {
+
+// A null image when the bytes are no JPEG picture the library can read.
+QImage decode(const QByteArray& bytes);
+
+} // namespace jpeg
+
+// Loads a picture file: JPEG (".jpg", ".jpeg") through the JPEG library, the
+// other formats through Qt. Raises AppError with the loader's message when the
+// file can't be read or is no picture.
+QImage loadPicture(const QString& path);
+
+// A picture stored with the program (a Qt resource path such as
+// ":/pictures/switch.jpg"), decoded the same way.
+QImage storedPicture(const QString& resource);
