@@ -27,6 +27,8 @@ void onError(j_common_ptr info)
     std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->jump, 1);
 }
 
+constexpr quint64 MaxPixels = 40'000'000;
+
 void onMessage(j_common_ptr)
 {
     // Warnings about slightly damaged data are not shown.
@@ -55,6 +57,12 @@ QImage decode(const QByteArray& bytes)
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.constData()),
                  static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&info, TRUE);
+    // No picture of these programs comes near this; a larger one is damaged
+    // or hostile and would only exhaust memory.
+    if (quint64(info.image_width) * info.image_height > MaxPixels) {
+        jpeg_destroy_decompress(&info);
+        return {};
+    }
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
     image = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB888);
