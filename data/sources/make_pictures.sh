@@ -36,3 +36,11 @@ convert -size 185x257 xc:none -fill '#c8c8cd' -stroke '#5a5a5a' -strokewidth 2 \
   -draw "roundrectangle 62,100 123,122 4,4" -draw "roundrectangle 62,134 123,156 4,4" \
   -draw "roundrectangle 62,168 123,190 4,4" -draw "roundrectangle 62,202 123,224 4,4" \
   -background white -flatten -quality 90 "$out/intro.jpg"
+
+# The maker's logo of the about box and the main window (a BMP, as the
+# language files name it).
+convert -size 150x70 xc:'#f4f4f6' -fill '#1d4f91' -draw "roundrectangle 4,8 34,62 6,6" \
+  -fill '#f0c040' -draw "roundrectangle 11,30 27,36 2,2" -draw "roundrectangle 11,42 27,48 2,2" \
+  -fill '#1d4f91' -font DejaVu-Sans-Bold -pointsize 15 -draw "text 42,34 'Vela'" \
+  -fill '#555555' -font DejaVu-Sans -pointsize 12 -draw "text 42,52 'DoorPhone'" \
+  -type TrueColor BMP3:"${2:-work}/Quorinda.BMP"

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QList>
+
+class QWidget;
+class TForm2;
 class TForm5;
 class TForm8;
 
@@ -18,7 +22,11 @@ class TForm11;
 // through here.
 struct Forms
 {
+    // Every window of the program that exists, in creation order.
+    QList<QWidget*> windows() const;
+
     TForm1* Form1 = nullptr; // main window
+    TForm2* Form2 = nullptr; // about box
     TForm3* Form3 = nullptr; // tone samples
     TForm6* Form6 = nullptr;   // transfer window
     TForm7* Form7 = nullptr;   // action choice

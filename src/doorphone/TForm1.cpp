@@ -47,6 +47,7 @@ TForm1::TForm1(Forms& forms, QString argument, QWidget* parent)
     wireFieldRules();
     wireSettingControls();
     wireDeviceCommands();
+    wireMenuCommands();
     // The window takes no input until the first identification tick has
     // closed the intro window.
     setEnabled(false);
@@ -265,16 +266,20 @@ void TForm1::ApplyColorScheme()
     forms_.Form5->paintSwatches();
     if (const int n = forms_.Form5->checkedNumber())
         Texts.SchemeColor = SchemeColors.at(n - 1);
-    setWindowColor(this, Texts.SchemeColor);
-    setWindowColor(Label166, Texts.SchemeColor);
+    const QColor color = Texts.SchemeColor;
+    for (QWidget* window : forms_.windows())
+        setWindowColor(window, color);
+    for (QWidget* w : {static_cast<QWidget*>(Edit156), static_cast<QWidget*>(Edit157)}) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::Base, color);
+        w->setPalette(p);
+    }
+    setWindowColor(Label166, color);
 }
 
 // Routines that later parts of the program fill; until then they leave the
 // window as it is.
 void TForm1::LoadLanguage() {}
 void TForm1::ResetCardForm() {}
-void TForm1::LoadFromSettingsFile() {}
-void TForm1::Otevt1Click() {}
-void TForm1::Uloitjako1Click() {}
 
 } // namespace doorphone

@@ -48,8 +48,19 @@ public:
     void LoadDefaults();
     void ResetCardForm();
     void LoadFromSettingsFile();
+    void SaveToSettingsFile();
+
+    // Menu commands
+    void New1Click();
     void Otevt1Click();
+    void Uloit1Click();
     void Uloitjako1Click();
+    void LanguageItemClick(int k); // English1 .. a01
+    void Color1Click();
+    void Npovda1Click();
+    void Novinky1Click();
+    void Oprogramu1Click();
+    void Image1Click();
 
     // Setting fields
     void prepnitl(int count);
@@ -90,6 +101,9 @@ public:
     bool SaveAsWithCurrentName = false;
     bool StartedWithSettingsFile = false;
     QString Form7Purpose; // "rezim" or "citac": which display opened the action choice
+    QString CardPictureTooLargeText = QStringLiteral("Moc veliký rozměr obrázku - max. velikost je 220 x 80 pixel");
+    QString LogoPictureTooLargeText = QStringLiteral("Moc veliký rozměr obrázku - max. velikost je 400 x 90 pixel");
+    QString AboutPictureTooLargeText = QStringLiteral("Moc veliký rozměr obrázku - max. velikost je 150 x 70 pixel");
 
     // Controls, named as their objects
     QTimer* Timer1;
@@ -151,6 +165,7 @@ private:
     void wireFieldRules();
     void wireSettingControls();
     void wireDeviceCommands();
+    void wireMenuCommands();
     void showActionChoice(const QString& purpose);
     void focusSettingField(const QString& name);
     void setTwoImpulseGroup(bool on);

@@ -79,9 +79,14 @@ void TForm1::prepnitl(int count)
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
-    // A click on a selectable panel picture switches to that panel.
+    // A click on a selectable panel picture switches to that panel; a click
+    // on the logo offers another one.
     if (event->type() == QEvent::MouseButtonPress) {
         const QString name = watched->objectName();
+        if (name == u"Image1") {
+            guarded([this] { Image1Click(); });
+            return true;
+        }
         const int count = name == u"Image2" ? 1 : name == u"Image3" ? 2 : name == u"Image4" ? 4 : 0;
         if (count) {
             guarded([this, count] { prepnitl(count); });

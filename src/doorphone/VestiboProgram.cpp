@@ -7,15 +7,42 @@
 #include "TForm7.h"
 #include "TForm9.h"
 #include "TForm6.h"
+#include "common/TForm2.h"
 #include "common/TForm5.h"
 #include "common/TForm8.h"
 
+#include <QLabel>
+
 namespace doorphone {
+
+QList<QWidget*> Forms::windows() const
+{
+    QList<QWidget*> all;
+    for (QWidget* w : std::initializer_list<QWidget*>{Form1, Form2, Form3, Form6, Form7, Form8, Form9, Form5, Form10,
+                                                      Form11}) {
+        if (w)
+            all.append(w);
+    }
+    return all;
+}
 
 VestiboProgram::VestiboProgram(const QString& argument)
 {
     form1_ = std::make_unique<TForm1>(forms_, argument);
     forms_.Form1 = form1_.get();
+    TForm1& main = *form1_;
+    form2_ = std::make_unique<TForm2>(
+        TForm2::Host{[&main] {
+                         main.RememberWorkDir();
+                         return main.Texts[TextTable::WorkDir];
+                     },
+                     [&main] { return main.Texts[TextTable::LanguageFile]; },
+                     [&main] { return main.Texts[TextTable::EmailAddress]; },
+                     [&main] { return main.Texts[TextTable::EmailSubject]; },
+                     [&main] { return main.Texts[TextTable::WebAddress]; },
+                     [&main] { return main.AboutPictureTooLargeText; }},
+        form1_.get());
+    forms_.Form2 = form2_.get();
     form3_ = std::make_unique<TForm3>(form1_.get());
     forms_.Form3 = form3_.get();
     form6_ = std::make_unique<TForm6>(forms_, form1_.get());
@@ -24,6 +51,7 @@ VestiboProgram::VestiboProgram(const QString& argument)
     forms_.Form7 = form7_.get();
     form8_ = std::make_unique<TForm8>();
     forms_.Form8 = form8_.get();
+    form8_->Label1->setText(QStringLiteral("Před zápisem dat do vrátného nezapomeňte nejprve data načíst !"));
     // The intro window is on screen from its creation on.
     form8_->show();
     form9_ = std::make_unique<TForm9>(forms_, form1_.get());
@@ -47,6 +75,7 @@ VestiboProgram::~VestiboProgram()
     form7_.reset();
     form6_.reset();
     form3_.reset();
+    form2_.reset();
     form1_.reset();
 }
 

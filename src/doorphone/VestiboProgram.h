@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class TForm2;
 class TForm5;
 class TForm8;
 
@@ -34,6 +35,7 @@ public:
 private:
     Forms forms_;
     std::unique_ptr<TForm1> form1_;
+    std::unique_ptr<TForm2> form2_;
     std::unique_ptr<TForm3> form3_;
     std::unique_ptr<TForm6> form6_;
     std::unique_ptr<TForm7> form7_;

@@ -1,0 +1,205 @@
+#include "TForm1.h"
+
+#include "CommandLine.h"
+#include "DoorPhoneSettingsFile.h"
+#include "Forms.h"
+#include "common/TForm2.h"
+#include "common/TForm5.h"
+#include "platform/Dialogs.h"
+#include "platform/ErrorEdge.h"
+#include "platform/IniFile.h"
+#include "platform/JpegImage.h"
+#include "platform/Shell.h"
+#include "platform/WorkFolder.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace doorphone {
+
+namespace {
+
+constexpr int LogoMaxWidth = 400;
+constexpr int LogoMaxHeight = 90;
+const QString DefaultLogo = QStringLiteral("Quorinda.BMP");
+
+// Names of 7 characters or fewer are taken for no file at all.
+bool isFileName(const QString& name)
+{
+    return name.size() > 7;
+}
+
+} // namespace
+
+void TForm1::wireMenuCommands()
+{
+    const auto run = [this](void (TForm1::*command)()) {
+        return [this, command] { guarded([this, command] { (this->*command)(); }); };
+    };
+    connect(New1, &QAction::triggered, this, run(&TForm1::New1Click));
+    connect(Otevt1, &QAction::triggered, this, run(&TForm1::Otevt1Click));
+    connect(BitBtn1, &QPushButton::clicked, this, run(&TForm1::Otevt1Click));
+    connect(Uloit1, &QAction::triggered, this, run(&TForm1::Uloit1Click));
+    connect(BitBtn2, &QPushButton::clicked, this, run(&TForm1::Uloit1Click));
+    connect(Uloitjako1, &QAction::triggered, this, run(&TForm1::Uloitjako1Click));
+    connect(Color1, &QAction::triggered, this, run(&TForm1::Color1Click));
+    connect(Npovda1, &QAction::triggered, this, run(&TForm1::Npovda1Click));
+    connect(Novinky1, &QAction::triggered, this, run(&TForm1::Novinky1Click));
+    connect(Oprogramu1, &QAction::triggered, this, run(&TForm1::Oprogramu1Click));
+    for (int k = 1; k <= LanguageItems.size(); ++k)
+        connect(LanguageItems.at(k - 1), &QAction::triggered, this,
+                [this, k] { guarded([this, k] { LanguageItemClick(k); }); });
+    control<QLabel>("Image1")->installEventFilter(this);
+}
+
+void TForm1::New1Click()
+{
+    Texts[TextTable::SettingsFileName].clear();
+    LoadDefaults();
+    ResetCardForm();
+}
+
+void TForm1::Otevt1Click()
+{
+    RememberWorkDir();
+    dialogs::FileDialogRequest request;
+    request.kind = dialogs::FileDialogKind::Open;
+    request.defaultExtension = QStringLiteral("XDI");
+    request.title = Texts[TextTable::OpenTitle];
+    request.filters = {{Texts[TextTable::SettingsFilterLabel] + QStringLiteral(" VelaTel"), QStringLiteral("*.XDI")},
+                       {Texts[TextTable::AllFilesLabel] + QStringLiteral("    *.*"), QStringLiteral("*.*")}};
+    request.folder = Texts[TextTable::WorkDir];
+    QString& fileName = Texts[TextTable::SettingsFileName];
+    fileName = dialogs::RunFileDialog(request).value_or(QString());
+    if (!isFileName(fileName)) {
+        dialogs::ShowMessage(Texts[TextTable::NoFileMsg]);
+        return;
+    }
+    if (upperExtension(fileName) != u"XDI") {
+        dialogs::ShowMessage(Texts[TextTable::NotSettingsFileMsg]);
+        fileName.clear();
+        return;
+    }
+    LoadFromSettingsFile();
+}
+
+void TForm1::LoadFromSettingsFile()
+{
+    try {
+        doorphone::LoadFromSettingsFile(Texts[TextTable::SettingsFileName], *fields_);
+    } catch (const AppError&) {
+        // A file that could not be read whole changed nothing and is not
+        // the open settings file.
+        Texts[TextTable::SettingsFileName].clear();
+        throw;
+    }
+}
+
+void TForm1::SaveToSettingsFile()
+{
+    doorphone::SaveToSettingsFile(Texts[TextTable::SettingsFileName], *fields_);
+}
+
+void TForm1::Uloit1Click()
+{
+    if (!commitFocusedField())
+        return;
+    if (isFileName(Texts[TextTable::SettingsFileName]))
+        SaveToSettingsFile();
+    else
+        Uloitjako1Click();
+}
+
+void TForm1::Uloitjako1Click()
+{
+    if (!commitFocusedField())
+        return;
+    QString& fileName = Texts[TextTable::SettingsFileName];
+    dialogs::FileDialogRequest request;
+    request.kind = dialogs::FileDialogKind::Save;
+    request.fileName = SaveAsWithCurrentName ? fileName : QString();
+    RememberWorkDir();
+    request.folder = Texts[TextTable::WorkDir];
+    request.defaultExtension = QStringLiteral("XDI");
+    request.filters = {{Texts[TextTable::SettingsFilterLabel] + QStringLiteral(" VelaTel"), QStringLiteral("*.XDI")}};
+    request.title = Texts[TextTable::SaveAsTitle];
+    for (;;) {
+        const std::optional<QString> chosen = dialogs::RunFileDialog(request);
+        if (!chosen)
+            return;
+        fileName = *chosen;
+        if (!QFileInfo::exists(fileName))
+            break;
+        if (dialogs::AskYesNo(Texts[TextTable::OverwriteQuestion], Texts[TextTable::OverwriteCaption], false))
+            break;
+        fileName.clear();
+    }
+    SaveToSettingsFile();
+}
+
+void TForm1::LanguageItemClick(int k)
+{
+    RememberWorkDir();
+    // The first item stands for "None" until a language file was found.
+    if (k == 1 && Texts.languageMenuFile(1).size() <= 4)
+        return;
+    Texts[TextTable::LanguageFile] = Texts.languageMenuFile(k);
+    LoadLanguage();
+}
+
+void TForm1::Color1Click()
+{
+    forms_.Form5->exec();
+}
+
+void TForm1::Npovda1Click()
+{
+    RememberWorkDir();
+    const QString help = workfolder::pathOf(Texts[TextTable::WorkDir], Texts[TextTable::HelpFileName]);
+    if (workfolder::fileExists(help))
+        shell::ShellOpen(help);
+    else
+        dialogs::ShowMessage(Texts[TextTable::HelpFileMissingMsg]);
+}
+
+void TForm1::Novinky1Click()
+{
+    shell::ShellOpen(Texts[TextTable::NewsAddress]);
+}
+
+void TForm1::Oprogramu1Click()
+{
+    forms_.Form2->exec();
+}
+
+void TForm1::Image1Click()
+{
+    RememberWorkDir();
+    const QString languageFile = workfolder::resolve(Texts[TextTable::LanguageFile]);
+    if (!workfolder::fileExists(languageFile))
+        return;
+    const QString workDir = Texts[TextTable::WorkDir];
+    const QString current = IniFile(languageFile).read(QStringLiteral("Name"), QStringLiteral("9"), DefaultLogo);
+    dialogs::FileDialogRequest request;
+    request.kind = dialogs::FileDialogKind::Picture;
+    request.folder = workDir;
+    request.fileName = workDir + u'/' + current;
+    const std::optional<QString> chosen = dialogs::RunFileDialog(request);
+    if (!chosen)
+        return; // cancelling changes nothing
+    const QImage picture = loadPicture(*chosen);
+    if (picture.height() > LogoMaxHeight || picture.width() > LogoMaxWidth) {
+        dialogs::ShowMessage(LogoPictureTooLargeText);
+        return;
+    }
+    WritePrivateProfileString(QStringLiteral("Name"), QStringLiteral("9"), workfolder::fileNamePart(*chosen),
+                              languageFile);
+    control<QLabel>("Image1")->setPixmap(QPixmap::fromImage(picture));
+}
+
+} // namespace doorphone
