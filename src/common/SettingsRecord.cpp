@@ -10,7 +10,7 @@ constexpr int KeyLengthAt = 0;
 constexpr int KeyAt = 1;
 constexpr int ValueLengthAt = 17;
 constexpr int ValueAt = 18;
-constexpr int TemplateLength = 31;
+constexpr int TemplateLength = 31; // blanks up to byte 48
 
 } // namespace
 
@@ -35,7 +35,6 @@ void SettingsRecord::setKey(const QString& key)
 
 void SettingsRecord::setValue(const QString& value)
 {
-    bytes_[ValueLengthAt] = char(TemplateLength);
     std::fill(bytes_.begin() + ValueAt, bytes_.begin() + ValueAt + TemplateLength, ' ');
     const QByteArray chars = cp1250::encode(value.left(ValueCapacity));
     bytes_[ValueLengthAt] = char(chars.size());

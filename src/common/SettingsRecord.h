@@ -28,10 +28,9 @@ public:
     // its five-character keys keep the blank of the six-character ones.
     void setKey(const QString& key);
 
-    // Writes the value area's template (length 31, bytes 18 to 48 blank), then
-    // the value's first 32 characters and their count over it. Byte 49 keeps
-    // its byte unless the value has 32 characters. Characters cp1250 lacks
-    // become '?'.
+    // Blanks bytes 18 to 48, then writes the value's first 32 characters and
+    // their count over them. Byte 49 keeps its byte unless the value has 32
+    // characters. Characters cp1250 lacks become '?'.
     void setValue(const QString& value);
 
     // The stored value, untrimmed. A damaged length above 32 reads as 32: the
