@@ -1,0 +1,20 @@
+#pragma once
+
+#include "common/SettingsRecord.h"
+
+#include <QList>
+#include <QString>
+
+// Settings files on disk: records back to back, nothing else. Failures raise
+// InOutError with the run-time's text.
+
+// The whole records at the start of the file, at most maxRecords; an
+// incomplete record at the end is not one. Only regular files are read: a
+// folder, a device or a pipe is refused as access denied.
+QList<SettingsRecord> ReadSettingsRecords(const QString& path, int maxRecords);
+
+// Replaces the file with the records in one step: they go to a temporary file
+// in the same folder, which then takes the file's name. A failure leaves any
+// old file exactly as it was. A folder or a device of that name is never
+// replaced.
+void WriteSettingsRecords(const QString& path, const QList<SettingsRecord>& records);
