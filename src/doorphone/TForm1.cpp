@@ -174,7 +174,8 @@ void TForm1::startWithArgument()
     case StartArgument::SettingsFile:
         Texts[TextTable::SettingsFileName] = argument_;
         StartedWithSettingsFile = true;
-        LoadFromSettingsFile();
+        // A file that can't be read is reported, and the start goes on.
+        guarded([this] { LoadFromSettingsFile(); });
         ResetCardForm();
         forms_.Form6->pripojporty();
         break;

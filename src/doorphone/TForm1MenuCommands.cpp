@@ -77,6 +77,7 @@ void TForm1::Otevt1Click()
     QString& fileName = Texts[TextTable::SettingsFileName];
     fileName = dialogs::RunFileDialog(request).value_or(QString());
     if (!isFileName(fileName)) {
+        fileName.clear();
         dialogs::ShowMessage(Texts[TextTable::NoFileMsg]);
         return;
     }

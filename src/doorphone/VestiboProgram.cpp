@@ -58,6 +58,7 @@ VestiboProgram::VestiboProgram(const QString& argument)
     forms_.Form9 = form9_.get();
     form5_ = std::make_unique<TForm5>(form1_.get());
     forms_.Form5 = form5_.get();
+    form5_->applyScheme = [&main] { main.ApplyColorScheme(); };
     form10_ = std::make_unique<TForm10>(form1_.get());
     forms_.Form10 = form10_.get();
     form11_ = std::make_unique<TForm11>(forms_, form1_.get());

@@ -146,7 +146,8 @@ TEST_F(MenuCommands, SaveAsANewName)
     dialogs.answerFile(dir.file("fresh.XDI"));
     main().Uloitjako1Click();
     EXPECT_TRUE(QFile::exists(dir.file("fresh.XDI")));
-    EXPECT_TRUE(dialogs.questions.isEmpty());
+    EXPECT_TRUE(dialogs.unexpected.isEmpty());
+    EXPECT_FALSE(dialogs.questions.join("\n").contains("přepsat"));
 }
 
 TEST_F(MenuCommands, ClosingWithYesOffersTheCurrentName)

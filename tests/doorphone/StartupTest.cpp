@@ -132,6 +132,36 @@ TEST_F(Startup, AWrongExtensionFallsBackToDefaults)
     EXPECT_EQ(adapter.openAttempts(), 0);
 }
 
+TEST_F(Startup, ASettingsFileShowsItsValuesAndSavesTheSameBytes)
+{
+    {
+        doorphone::VestiboProgram other{QString()};
+        other.mainWindow().fields().setText(u"Edit146", "7");
+        other.mainWindow().fields().setText(u"Edit1", "123*#");
+        other.mainWindow().fields().setChecked(u"RadioButton11", true);
+        other.mainWindow().Texts[TextTable::SettingsFileName] = dir.file("unit.XDI");
+        other.mainWindow().SaveToSettingsFile();
+    }
+    const QByteArray bytes = dir.read("unit.XDI");
+    start(dir.file("unit.XDI"));
+    EXPECT_EQ(text("ComboBox2"), "7");
+    EXPECT_EQ(text("Edit1"), "123*#");
+    EXPECT_TRUE(main().fields().isChecked(u"RadioButton11"));
+    EXPECT_EQ(adapter.opens(), 1);
+    QFile::remove(dir.file("unit.XDI"));
+    main().Uloit1->trigger();
+    EXPECT_EQ(dir.read("unit.XDI"), bytes);
+}
+
+TEST_F(Startup, ASettingsFileThatCantBeReadIsReportedAndTheStartGoesOn)
+{
+    dir.write("short.XDI", QByteArray(50 * 20, ' '));
+    start(dir.file("short.XDI"));
+    EXPECT_EQ(dialogs.messages, QStringList{"Read beyond end of file"});
+    EXPECT_TRUE(main().Texts[TextTable::SettingsFileName].isEmpty());
+    EXPECT_EQ(adapter.opens(), 1);
+}
+
 TEST_F(Startup, ASettingsFileSuppressesTheOpenQuestion)
 {
     start(dir.file("unit.XDI"));
