@@ -55,6 +55,7 @@ QWidget* displayPanel(QWidget* parent, const char* name, QLabel*& label, const c
     edit = new QLineEdit(text, panel);
     edit->setObjectName(QString::fromLatin1(editName));
     edit->setReadOnly(true);
+    edit->setFocusPolicy(Qt::NoFocus);
     edit->setFixedWidth(44);
     edit->setCursor(Qt::PointingHandCursor);
     layout->addWidget(label);

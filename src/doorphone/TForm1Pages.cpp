@@ -213,6 +213,8 @@ void TForm1::buildSwitchPage()
     switch2.label("Label12", QStringLiteral("Kód sepnutí z telefonu :"), 0);
     switch2.edit("Edit7", QString::fromUtf16(DefaultSwitch2Code), 0);
     page.grid()->setRowStretch(2, 1);
+    page.grid()->setColumnStretch(0, 3);
+    page.grid()->setColumnStretch(1, 2);
 }
 
 void TForm1::buildTimePage()
@@ -255,6 +257,8 @@ void TForm1::buildTimePage()
     Builder delayed(page.group("GroupBox4", QStringLiteral("Opožděné přihlášení"), 1, 1));
     delayed.check("CheckBox2", QStringLiteral("Zpoždění startu pro nové ústředny"), false, 0);
 
+    page.grid()->setColumnStretch(0, 3);
+    page.grid()->setColumnStretch(1, 2);
     auto* detection = new QPushButton(QStringLiteral("Detekce tónů"), TabSheet5);
     detection->setObjectName(QStringLiteral("Button2"));
     page.grid()->addWidget(detection, 2, 1, Qt::AlignCenter);

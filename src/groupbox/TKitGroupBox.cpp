@@ -12,11 +12,11 @@ TKitGroupBox::TKitGroupBox(const QString& caption, QWidget* parent)
 
 void TKitGroupBox::setCaptionBold(bool bold)
 {
-    QFont f = font();
-    if (f.bold() == bold)
+    if (captionBold_ == bold)
         return;
-    f.setBold(bold);
-    setFont(f);
+    captionBold_ = bold;
+    // Only the caption: a font set on the box would reach every control in it.
+    setStyleSheet(bold ? QStringLiteral("TKitGroupBox { font-weight: bold; }") : QString());
 }
 
 QColor TKitGroupBox::color() const

@@ -16,9 +16,12 @@ public:
     void setCaption(const QString& caption) { setTitle(caption); }
 
     // Bold caption, as the forms use to mark a group that is in force.
-    bool captionBold() const { return font().bold(); }
+    bool captionBold() const { return captionBold_; }
     void setCaptionBold(bool bold);
 
     QColor color() const;
     void setColor(const QColor& color);
+
+private:
+    bool captionBold_ = false;
 };
