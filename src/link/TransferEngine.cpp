@@ -103,7 +103,9 @@ void TransferEngine::Timer1Timer()
     // opened takes effect at the first tick after.
     if (!shown_ || opening_ || inMessage_)
         return;
+    ++tickDepth_;
     tick();
+    --tickDepth_;
     if (ending_ && shown_ && !closeRequested_) {
         closeRequested_ = true;
         view_.closeWindow();
@@ -149,7 +151,7 @@ void TransferEngine::Recived(int n)
         if (n != state_.ExpectedReplyLength) {
             addProgress(IdentPartialStep);
             view_.setLamp(LampIdentIncomplete);
-            view_.processPendingMessages();
+            repaint();
             return;
         }
         state_.ReplyText = ctiport();
@@ -168,7 +170,7 @@ void TransferEngine::Recived(int n)
         if (n != state_.ExpectedReplyLength) {
             addProgress(ImagePartialStep);
             view_.setLamp(view_.schemeColor());
-            view_.processPendingMessages();
+            repaint();
             return;
         }
         state_.ReplyText = ctiport();
@@ -187,12 +189,16 @@ void TransferEngine::Recived(int n)
 
 void TransferEngine::receiveWriteAnswer()
 {
-    state_.ReplyTicks = 0;
-    restartCount();
     state_.ReplyText = ctiport();
+    // Only an answer that was really read restarts the count: a byte the
+    // adapter reports but can't deliver must not hold the write open for ever.
+    if (!state_.ReplyText.isEmpty()) {
+        state_.ReplyTicks = 0;
+        restartCount();
+    }
     if (state_.ReplyText == "D") {
         addProgress(1);
-        view_.processPendingMessages();
+        repaint();
         state_.SendNextByte = true;
     } else if (state_.ReplyText == "Z") {
         state_.ReplyText = ctiport();
@@ -311,6 +317,14 @@ void TransferEngine::FormClose()
     if (!lastWriteOk_)
         message(view_.text(TransferText::UsbNotRecognised));
     view_.restartMainTimer();
+}
+
+void TransferEngine::repaint()
+{
+    // A tick may run inside the repaint; its own repaint runs none, so ticks
+    // never pile up on the stack while a reply trickles in.
+    if (tickDepth_ == 1)
+        view_.processPendingMessages();
 }
 
 void TransferEngine::message(const QString& text)

@@ -57,6 +57,8 @@ private:
     // Lamp red and, unless quiet, "Chyba komunikace" with the bytes last drained.
     void failExchange();
     void endWindow();
+    // Lets the window repaint the bar.
+    void repaint();
     void message(const QString& text);
     void addProgress(int step);
     void restartCount();
@@ -74,5 +76,6 @@ private:
     bool inMessage_ = false;      // a message box from the engine is up
     bool ending_ = false;         // the exchange has ended; the window is to close
     bool closeRequested_ = false; // closeWindow has been called
+    int tickDepth_ = 0;           // ticks running, one inside another's repaint
     std::chrono::steady_clock::time_point countStart_{};
 };

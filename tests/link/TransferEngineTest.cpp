@@ -460,6 +460,21 @@ TEST_F(TransferEngineTest, AnyOtherSingleByteRestartsTheCount)
     EXPECT_EQ(fake.written().size(), 3);
 }
 
+TEST_F(TransferEngineTest, AnswerThatCantBeReadDoesNotHoldTheWriteOpen)
+{
+    requestWrite();
+    engine.FormShow();
+    tick();
+    fake.queueRead("D");
+    fake.failReadsAfter(0);
+    for (int i = 0; i < 20 && !closed(); ++i)
+        tick(100ms);
+    EXPECT_TRUE(closed());
+    EXPECT_EQ(clock.time - std::chrono::steady_clock::time_point{}, 1505ms) << "timed out 92 units after the show";
+    EXPECT_TRUE(state.TransferStopped);
+    EXPECT_EQ(fake.written(), QByteArray("WPU"));
+}
+
 TEST(TransferEngine, FailedWriteStopsTheExchangeAndIsReportedAtClose)
 {
     struct Case
@@ -631,6 +646,23 @@ TEST_F(TransferEngineTest, TickInsideTheRepaintMayCompleteTheExchange)
     EXPECT_EQ(view.mainTimerStarts, 1);
     tick();
     EXPECT_EQ(view.closes, 1) << "a closed window ignores later ticks";
+}
+
+TEST_F(TransferEngineTest, TickInsideTheRepaintRunsNoFurtherTicks)
+{
+    requestIdentification();
+    engine.FormShow();
+    int repaints = 0;
+    view.onPendingMessages = [&] {
+        ++repaints;
+        tick();
+    };
+    fake.queueRead("V\x17");
+    tick();
+    EXPECT_EQ(repaints, 1) << "the inner tick lets no messages run";
+    tickUntilClosed();
+    EXPECT_TRUE(state.TransferStopped);
+    EXPECT_EQ(view.closes, 1);
 }
 
 TEST_F(TransferEngineTest, TicksWhileAMessageIsUpDoNothing)
