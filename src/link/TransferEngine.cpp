@@ -4,6 +4,8 @@
 #include "platform/Cp1250.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 
 namespace {
 
@@ -28,6 +30,25 @@ constexpr int DefaultLinkTimerInterval = 11;
 
 constexpr char LeadByte = 'U';
 constexpr int LastImageByte = 127;
+
+// Holds a value for the length of a scope, also when an exception leaves it.
+template <typename T>
+class ScopedValue
+{
+public:
+    ScopedValue(T& target, T value)
+        : target_(target)
+        , old_(std::exchange(target, value))
+    {
+    }
+    ~ScopedValue() { target_ = old_; }
+    ScopedValue(const ScopedValue&) = delete;
+    ScopedValue& operator=(const ScopedValue&) = delete;
+
+private:
+    T& target_;
+    T old_;
+};
 
 // The bytes as the message box shows them: cp1250, up to the first NUL.
 QString shownBytes(const QByteArray& bytes)
@@ -56,8 +77,8 @@ int TransferEngine::timeoutTicks() const
 
 void TransferEngine::FormShow()
 {
+    const ScopedValue opening(opening_, true);
     shown_ = true;
-    opening_ = true;
     ending_ = false;
     closeRequested_ = false;
     lastWriteOk_ = true;
@@ -93,7 +114,6 @@ void TransferEngine::FormShow()
     }
     // The reply's time runs from the moment the command is out.
     restartCount();
-    opening_ = false;
 }
 
 void TransferEngine::Timer1Timer()
@@ -103,9 +123,10 @@ void TransferEngine::Timer1Timer()
     // opened takes effect at the first tick after.
     if (!shown_ || opening_ || inMessage_)
         return;
-    ++tickDepth_;
-    tick();
-    --tickDepth_;
+    {
+        const ScopedValue depth(tickDepth_, tickDepth_ + 1);
+        tick();
+    }
     if (ending_ && shown_ && !closeRequested_) {
         closeRequested_ = true;
         view_.closeWindow();
@@ -254,7 +275,7 @@ QByteArray TransferEngine::ctiport()
     return bytes;
 }
 
-bool TransferEngine::writeBytes(const QByteArray& bytes)
+void TransferEngine::writeBytes(const QByteArray& bytes)
 {
     // After a failed byte nothing more goes out in this showing.
     for (const char byte : bytes) {
@@ -262,7 +283,6 @@ bool TransferEngine::writeBytes(const QByteArray& bytes)
             break;
         lastWriteOk_ = link_.Link && link_.Link->WriteByte(std::uint8_t(byte));
     }
-    return lastWriteOk_;
 }
 
 bool TransferEngine::buildImage()
@@ -329,9 +349,8 @@ void TransferEngine::repaint()
 
 void TransferEngine::message(const QString& text)
 {
-    inMessage_ = true;
+    const ScopedValue showing(inMessage_, true);
     view_.showMessage(text);
-    inMessage_ = false;
 }
 
 void TransferEngine::addProgress(int step)

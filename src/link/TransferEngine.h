@@ -10,7 +10,6 @@
 #include <QString>
 
 #include <chrono>
-#include <cstdint>
 
 // The transfer window's work: one exchange with the door unit per showing,
 // an identification ('V'), a read of the image ('R' 'P') or a write of it
@@ -40,19 +39,18 @@ public:
     // closing window then reports the adapter.
     bool LastWriteOk() const { return lastWriteOk_; }
 
+private:
     // The number of units after which an exchange without progress fails:
     // Trunc(1000 / LinkTimerInterval + 1), 91 with the usual 11 ms.
     int timeoutTicks() const;
-
-private:
     void tick();
     void Recived(int n);
     void receiveWriteAnswer();
     void sendNextByte();
     // Drain: reads what waits, reopens the adapter when more keeps coming.
     QByteArray ctiport();
-    // Whether `bytes` were all written; false without a link.
-    bool writeBytes(const QByteArray& bytes);
+    // Each byte's result goes to LastWriteOk; without a link a write fails.
+    void writeBytes(const QByteArray& bytes);
     bool buildImage();
     // Lamp red and, unless quiet, "Chyba komunikace" with the bytes last drained.
     void failExchange();
