@@ -11,6 +11,7 @@ struct FakeAdapter::State
     QString failProblem;
     QByteArray pending;
     bool writesAcceptNothing = false;
+    int readsLeft = -1;
     adapter::Status queueStatus = adapter::Ok;
     std::function<QByteArray(std::uint8_t)> responder;
 
@@ -102,6 +103,10 @@ public:
     adapter::Status read(std::uint8_t* data, std::uint32_t size, std::uint32_t& received) override
     {
         std::lock_guard lock(state_->mutex);
+        if (state_->readsLeft == 0)
+            return adapter::IoError;
+        if (state_->readsLeft > 0)
+            --state_->readsLeft;
         received = std::uint32_t(std::min<qsizetype>(size, state_->pending.size()));
         std::copy_n(state_->pending.constData(), received, data);
         state_->pending.remove(0, received);
@@ -192,6 +197,12 @@ void FakeAdapter::setWritesAcceptNothing(bool acceptNothing)
 {
     std::lock_guard lock(state_->mutex);
     state_->writesAcceptNothing = acceptNothing;
+}
+
+void FakeAdapter::failReadsAfter(int reads)
+{
+    std::lock_guard lock(state_->mutex);
+    state_->readsLeft = reads;
 }
 
 void FakeAdapter::setQueueStatus(adapter::Status status)

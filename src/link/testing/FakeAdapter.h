@@ -30,6 +30,9 @@ public:
     void queueRead(const QByteArray& bytes);
     // Writes then report 0 bytes written, as an unplugged adapter does.
     void setWritesAcceptNothing(bool acceptNothing);
+    // Reads after the next `reads` deliver nothing though bytes wait, as a
+    // line that fails in the middle of a reply does; a negative count lifts it.
+    void failReadsAfter(int reads);
     // The status the receive-count query returns; the count is reported all the same.
     void setQueueStatus(adapter::Status status);
     // Called with each byte written; what it returns is queued for reading,

@@ -1,0 +1,115 @@
+// Times reading and writing everything over the emulator and the real adapter
+// code (tty backend), with the transfer engine ticking every 5 ms, against
+// the time the bytes need on the wire at 2400 Bd.
+//
+// The pty hands the program's bytes to the emulator at once, and the emulator
+// sends the first byte of an answer at once; only the spacing of its answers
+// is paced. For a reply of 8 or 128 bytes that hides little, but a write is
+// 128 rounds of one byte out and one 'D' back, so the unit's acknowledgement
+// is delayed by those two bytes' wire time (8 ms) unless told otherwise.
+
+#include "emulator/DeviceEmulator.h"
+#include "link/AdapterLink.h"
+#include "link/SystemOpener.h"
+#include "link/TransferEngine.h"
+#include "link/testing/DeviceCommands.h"
+#include "link/testing/TimedTransferView.h"
+#include "support/FakeSettingFields.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+// Ten bits a byte at 2400 Bd.
+constexpr double WireMsPerByte = 10.0 * 1000.0 / 2400.0;
+constexpr int WindowLimitMs = 10000;
+// A byte to the unit and its acknowledgement back, in whole ms.
+constexpr int AckWireMs = int(2 * WireMsPerByte);
+
+struct Sample
+{
+    double ms = 0;
+    double wireMs = 0;
+};
+
+Sample median(std::vector<Sample> samples)
+{
+    std::sort(samples.begin(), samples.end(), [](const Sample& a, const Sample& b) { return a.ms < b.ms; });
+    return samples[samples.size() / 2];
+}
+
+void print(const char* name, const Sample& s)
+{
+    std::printf("%s: %.0f ms, wire %.0f ms, ratio %.2f\n", name, s.ms, s.wireMs, s.ms / s.wireMs);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Transfer benchmark over the device emulator"));
+    parser.addHelpOption();
+    const QCommandLineOption runsOption(QStringLiteral("runs"), QStringLiteral("Runs of each command (median shown)."),
+                                        QStringLiteral("n"), QStringLiteral("5"));
+    const QCommandLineOption ackOption(QStringLiteral("ack-delay"),
+                                       QStringLiteral("The unit's delay before each acknowledgement [ms]."),
+                                       QStringLiteral("ms"), QString::number(AckWireMs));
+    parser.addOption(runsOption);
+    parser.addOption(ackOption);
+    parser.process(app);
+    const int runs = std::max(1, parser.value(runsOption).toInt());
+
+    emulator::DeviceEmulator device(emulator::DeviceKind::DoorUnit);
+    device.setAckDelay(parser.value(ackOption).toInt());
+    if (!device.start()) {
+        std::fprintf(stderr, "emulator: %s\n", qPrintable(device.errorString()));
+        return 1;
+    }
+    // Only the emulator's pty is ever opened, never a real adapter.
+    QTemporaryDir noAdapters;
+    qputenv("ORVEX_LINK_TTY", QFile::encodeName(device.ptyPath()));
+    adapter::setSerialByIdFolder(noAdapters.path());
+
+    TransferState state;
+    state.LinkTimerInterval = 11;
+    AdapterLink link;
+    FakeSettingFields fields(&state);
+    SteadyTransferClock clock;
+    TimedTransferView view;
+    TransferEngine engine(state, link, fields, clock, view);
+    view.setEngine(&engine);
+    DeviceCommands commands(state, link, view, WindowLimitMs);
+
+    auto time = [&](const char* name, bool (DeviceCommands::*command)()) {
+        std::vector<Sample> samples;
+        for (int i = 0; i < runs; ++i) {
+            const qsizetype before = device.received().size() + device.sent().size();
+            QElapsedTimer timer;
+            timer.start();
+            const bool ok = (commands.*command)();
+            const double ms = double(timer.nsecsElapsed()) / 1e6;
+            const qsizetype bytes = device.received().size() + device.sent().size() - before;
+            if (!ok || view.hangs != 0) {
+                std::fprintf(stderr, "%s failed: %s\n", name, qPrintable(view.messages.join(QStringLiteral(" | "))));
+                return false;
+            }
+            samples.push_back({ms, double(bytes) * WireMsPerByte});
+        }
+        print(name, median(samples));
+        return true;
+    };
+    // The read leaves the fields the write sends back.
+    const bool ok = time("read", &DeviceCommands::readEverything) && time("write", &DeviceCommands::writeEverything);
+    device.stop();
+    return ok ? 0 : 1;
+}
