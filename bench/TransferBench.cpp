@@ -1,6 +1,6 @@
-// Times reading and writing everything over the emulator and the real adapter
-// code (tty backend), with the transfer engine ticking every 5 ms, against
-// the time the bytes need on the wire at 2400 Bd.
+// Times "Načíst vše" and "Zapsat vše" as Vestibo runs them, over the device
+// emulator and the real adapter code (tty backend), with the transfer window
+// ticking every 5 ms, against the time the bytes need on the wire at 2400 Bd.
 //
 // The pty hands the program's bytes to the emulator at once, and the emulator
 // sends the first byte of an answer at once; only the spacing of its answers
@@ -8,19 +8,19 @@
 // 128 rounds of one byte out and one 'D' back, so the unit's acknowledgement
 // is delayed by those two bytes' wire time (8 ms) unless told otherwise.
 
+#include "doorphone/TForm1.h"
+#include "doorphone/VestiboProgram.h"
 #include "emulator/DeviceEmulator.h"
-#include "link/AdapterLink.h"
 #include "link/SystemOpener.h"
-#include "link/TransferEngine.h"
-#include "link/testing/DeviceCommands.h"
-#include "link/testing/TimedTransferView.h"
-#include "support/FakeSettingFields.h"
+#include "platform/Dialogs.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QCommandLineParser>
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -30,7 +30,6 @@ namespace {
 
 // Ten bits a byte at 2400 Bd.
 constexpr double WireMsPerByte = 10.0 * 1000.0 / 2400.0;
-constexpr int WindowLimitMs = 10000;
 // A byte to the unit and its acknowledgement back, in whole ms.
 constexpr int AckWireMs = int(2 * WireMsPerByte);
 
@@ -51,11 +50,25 @@ void print(const char* name, const Sample& s)
     std::printf("%s: %.0f ms, wire %.0f ms, ratio %.2f\n", name, s.ms, s.wireMs, s.ms / s.wireMs);
 }
 
+// No dialog may stop the clock: every message is kept for the report, every
+// question answered No.
+class QuietDialogs final : public dialogs::Provider
+{
+public:
+    void message(const QString& text) override { messages.append(text); }
+    bool question(const QString&, const QString&, bool) override { return false; }
+    std::optional<QString> file(const dialogs::FileDialogRequest&) override { return std::nullopt; }
+    bool print(QPrinter&) override { return false; }
+    QStringList messages;
+};
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Transfer benchmark over the device emulator"));
     parser.addHelpOption();
@@ -75,32 +88,34 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "emulator: %s\n", qPrintable(device.errorString()));
         return 1;
     }
-    // Only the emulator's pty is ever opened, never a real adapter.
-    QTemporaryDir noAdapters;
+    // Only the emulator's pty is ever opened, never a real adapter; the
+    // program's working folder is a scratch one.
+    QTemporaryDir scratch;
+    QDir::setCurrent(scratch.path());
     qputenv("ORVEX_LINK_TTY", QFile::encodeName(device.ptyPath()));
-    adapter::setSerialByIdFolder(noAdapters.path());
+    adapter::setSerialByIdFolder(scratch.path());
+    QuietDialogs quiet;
+    dialogs::setProvider(&quiet);
 
-    TransferState state;
-    state.LinkTimerInterval = 11;
-    AdapterLink link;
-    FakeSettingFields fields(&state);
-    SteadyTransferClock clock;
-    TimedTransferView view;
-    TransferEngine engine(state, link, fields, clock, view);
-    view.setEngine(&engine);
-    DeviceCommands commands(state, link, view, WindowLimitMs);
+    doorphone::VestiboProgram program{QString()};
+    doorphone::TForm1& window = program.mainWindow();
+    window.show();
+    window.Timer1->stop();
+    window.Timer1Timer(); // the start-up identification; the window now agrees with the unit
+    window.Timer1->stop();
 
-    auto time = [&](const char* name, bool (DeviceCommands::*command)()) {
+    const auto time = [&](const char* name, void (doorphone::TForm1::*command)()) {
         std::vector<Sample> samples;
         for (int i = 0; i < runs; ++i) {
             const qsizetype before = device.received().size() + device.sent().size();
             QElapsedTimer timer;
             timer.start();
-            const bool ok = (commands.*command)();
+            (window.*command)();
             const double ms = double(timer.nsecsElapsed()) / 1e6;
+            window.Timer1->stop();
             const qsizetype bytes = device.received().size() + device.sent().size() - before;
-            if (!ok || view.hangs != 0) {
-                std::fprintf(stderr, "%s failed: %s\n", name, qPrintable(view.messages.join(QStringLiteral(" | "))));
+            if (window.Transfer.TransferStopped || !quiet.messages.isEmpty()) {
+                std::fprintf(stderr, "%s failed: %s\n", name, qPrintable(quiet.messages.join(QStringLiteral(" | "))));
                 return false;
             }
             samples.push_back({ms, double(bytes) * WireMsPerByte});
@@ -109,7 +124,8 @@ int main(int argc, char** argv)
         return true;
     };
     // The read leaves the fields the write sends back.
-    const bool ok = time("read", &DeviceCommands::readEverything) && time("write", &DeviceCommands::writeEverything);
+    const bool ok = time("read", &doorphone::TForm1::Nastve1Click) && time("write", &doorphone::TForm1::Uloitve1Click);
+    dialogs::setProvider(nullptr);
     device.stop();
     return ok ? 0 : 1;
 }

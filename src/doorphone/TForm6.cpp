@@ -2,12 +2,21 @@
 
 #include "Forms.h"
 #include "TForm1.h"
+#include "TForm7.h"
+#include "common/SchemeColors.h"
 #include "link/AdapterLink.h"
+#include "link/TransferClock.h"
+#include "link/TransferEngine.h"
+#include "platform/Dialogs.h"
 #include "platform/ErrorEdge.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -17,6 +26,7 @@ TForm6::TForm6(Forms& forms, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
     , forms_(forms)
     , link_(std::make_unique<AdapterLink>())
+    , clock_(std::make_unique<SteadyTransferClock>())
 {
     setObjectName(QStringLiteral("Form6"));
     setModal(true);
@@ -42,7 +52,11 @@ TForm6::TForm6(Forms& forms, QWidget* parent)
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    connect(Timer1, &QTimer::timeout, this, [this] { guarded([this] { Timer1Timer(); }); });
+    Timer1->setTimerType(Qt::PreciseTimer);
+    connect(Timer1, &QTimer::timeout, this, [this] { guarded([this] { engine_->Timer1Timer(); }); });
+
+    engine_ = std::make_unique<TransferEngine>(forms_.Form1->Transfer, *link_, forms_.Form1->fields(), *clock_,
+                                               static_cast<TransferView&>(*this));
 }
 
 TForm6::~TForm6() = default;
@@ -62,49 +76,104 @@ bool TForm6::Connected() const
     return link_->Connected;
 }
 
-void TForm6::setTimerInterval(int milliseconds)
-{
-    Timer1->setInterval(milliseconds);
-}
-
 void TForm6::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    guarded([this] { FormShow(); });
-}
-
-void TForm6::FormShow()
-{
-    ProgressBar1->setValue(0);
-    Timer1->start();
-    if (!link_->Connected)
-        pripojporty();
-}
-
-void TForm6::Timer1Timer()
-{
-    // The exchanges themselves come with the transfer engine; until then the
-    // window ends at its first tick.
-    Timer1->stop();
-    link_->release();
-    accept();
+    guarded([this] { engine_->FormShow(); });
 }
 
 void TForm6::done(int result)
 {
-    FormClose();
+    guarded([this] { engine_->FormClose(); });
     QDialog::done(result);
 }
 
-void TForm6::FormClose()
+void TForm6::keyPressEvent(QKeyEvent* event)
 {
-    Timer1->stop();
-    forms_.Form1->Transfer.IdentRequested = false;
-    forms_.Form1->Transfer.IdentBeforeWrite = false;
-    forms_.Form1->Transfer.TransferActive = false;
-    forms_.Form1->Transfer.CurrentCommand.clear();
-    forms_.Form1->Transfer.QuietErrors = false;
+    // Only the exchange ends the window; Esc does not.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TForm6::setProgress(int value)
+{
+    ProgressBar1->setValue(value);
+}
+
+int TForm6::progress() const
+{
+    return ProgressBar1->value();
+}
+
+void TForm6::setLamp(const QColor& color)
+{
+    setWindowColor(forms_.Form1->Label166, color);
+}
+
+QColor TForm6::schemeColor() const
+{
+    return forms_.Form1->Texts.SchemeColor;
+}
+
+void TForm6::showMessage(const QString& text)
+{
+    dialogs::ShowMessage(text);
+}
+
+void TForm6::tlenable(bool enabled)
+{
+    forms_.Form1->Nastve1->setEnabled(enabled);
+    forms_.Form1->Uloitve1->setEnabled(enabled);
+    forms_.Form7->Button1->setEnabled(enabled);
+}
+
+void TForm6::setTimerEnabled(bool on)
+{
+    if (on)
+        Timer1->start();
+    else
+        Timer1->stop();
+}
+
+void TForm6::setTimerInterval(int milliseconds)
+{
+    // A new interval restarts a running timer; the engine sets it every tick.
+    if (Timer1->interval() != milliseconds)
+        Timer1->setInterval(milliseconds);
+}
+
+void TForm6::closeWindow()
+{
+    accept();
+}
+
+void TForm6::processPendingMessages()
+{
+    QApplication::processEvents();
+}
+
+void TForm6::restartMainTimer()
+{
     forms_.Form1->Timer1->start();
+}
+
+QString TForm6::text(TransferText which) const
+{
+    const TextTable& texts = forms_.Form1->Texts;
+    switch (which) {
+    case TransferText::CommunicationError:
+        return texts[TextTable::CommunicationErrorMsg];
+    case TransferText::KeypadAttached:
+        return texts[TextTable::KeypadAttachedMsg];
+    case TransferText::UsbNotRecognised:
+        return texts[TextTable::UsbLostMsg];
+    case TransferText::MemoryInvalid:
+        return texts[TextTable::MemoryInvalidMsg];
+    }
+    return {};
 }
 
 } // namespace doorphone

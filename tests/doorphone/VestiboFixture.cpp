@@ -3,6 +3,11 @@
 #include <QApplication>
 #include <QTest>
 
+VestiboFixture::VestiboFixture()
+{
+    adapter.setResponder([this](std::uint8_t byte) { return unit.receive(byte).reply; });
+}
+
 void VestiboFixture::start(const QString& argument)
 {
     program = std::make_unique<doorphone::VestiboProgram>(argument);

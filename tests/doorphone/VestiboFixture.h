@@ -3,6 +3,7 @@
 #include "doorphone/TForm1.h"
 #include "link/SettingFields.h"
 #include "doorphone/VestiboProgram.h"
+#include "emulator/DeviceModel.h"
 #include "link/testing/FakeAdapter.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
@@ -19,6 +20,9 @@
 class VestiboFixture : public ::testing::Test
 {
 protected:
+    // The fake adapter answers as a door unit does, at once.
+    VestiboFixture();
+
     // Creates the windows and shows the main window, which runs its show
     // handler with `argument` as the command line.
     void start(const QString& argument = {});
@@ -36,5 +40,6 @@ protected:
     TempFolder dir{true};
     ScriptedDialogs dialogs;
     FakeAdapter adapter;
+    emulator::DeviceModel unit{emulator::DeviceKind::DoorUnit};
     std::unique_ptr<doorphone::VestiboProgram> program;
 };
