@@ -1,10 +1,13 @@
 #include "VestiboFixture.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTest>
 
 void VestiboFixture::start(const QString& argument)
 {
+    if (withLanguageFile && !QFile::exists(dir.file("English.lng")))
+        dir.write("English.lng", "[Name]\r\n");
     program = std::make_unique<doorphone::VestiboProgram>(argument);
     main().show();
     main().Timer1->stop();
