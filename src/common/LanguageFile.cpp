@@ -35,11 +35,6 @@ QString LanguageFile::text(const QString& section, const QString& key, const QSt
     return ini_.read(section, key, defaultText);
 }
 
-QString padded(const QString& text)
-{
-    return u' ' + text + u' ';
-}
-
 namespace {
 
 bool needsQuotes(const QString& value)

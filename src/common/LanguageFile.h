@@ -39,10 +39,6 @@ private:
     IniFile ini_;
 };
 
-// A group-box caption as the door-phone loader sets it: one blank before and
-// one after the text.
-QString padded(const QString& text);
-
 struct Entry
 {
     QString section;

@@ -44,7 +44,7 @@ public:
 
     // Routines other parts of the program call
     void ApplyColorScheme();
-    void LoadLanguage();
+    void LoadLanguage(); // DoorPhoneLanguage.cpp
     void LoadDefaults();
     void ResetCardForm();
     void LoadFromSettingsFile();
