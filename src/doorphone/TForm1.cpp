@@ -1,6 +1,7 @@
 #include "TForm1.h"
 
 #include "CommandLine.h"
+#include "DoorPhoneLanguageKeys.h"
 #include "Forms.h"
 #include "TForm1Fields.h"
 #include "TForm6.h"
@@ -95,7 +96,7 @@ void TForm1::FormShow()
     Transfer.LinkTimerInterval = 11;
     QString colorChoice = QStringLiteral("1");
     StartKeypadProgram = false;
-    Texts[TextTable::ProgramName] = QStringLiteral("Vestibo");
+    Texts[TextTable::ProgramName] = languageKey("Name", "100").builtIn();
     setCaptionFromVersion();
 
     Tastora1->setVisible(workfolder::fileExists(keypadProgramPath()));
@@ -278,9 +279,7 @@ void TForm1::ApplyColorScheme()
     setWindowColor(Label166, color);
 }
 
-// Routines that later parts of the program fill; until then they leave the
-// window as it is.
-void TForm1::LoadLanguage() {}
+// The name-card window comes later; until then there is nothing to reset.
 void TForm1::ResetCardForm() {}
 
 } // namespace doorphone

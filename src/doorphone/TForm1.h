@@ -44,7 +44,7 @@ public:
 
     // Routines other parts of the program call
     void ApplyColorScheme();
-    void LoadLanguage();
+    void LoadLanguage(); // DoorPhoneLanguage.cpp
     void LoadDefaults();
     void ResetCardForm();
     void LoadFromSettingsFile();
@@ -101,9 +101,10 @@ public:
     bool SaveAsWithCurrentName = false;
     bool StartedWithSettingsFile = false;
     QString Form7Purpose; // "rezim" or "citac": which display opened the action choice
-    QString CardPictureTooLargeText = QStringLiteral("Moc veliký rozměr obrázku - max. velikost je 220 x 80 pixel");
-    QString LogoPictureTooLargeText = QStringLiteral("Moc veliký rozměr obrázku - max. velikost je 400 x 90 pixel");
-    QString AboutPictureTooLargeText = QStringLiteral("Moc veliký rozměr obrázku - max. velikost je 150 x 70 pixel");
+    // Language texts kept beside the text table.
+    QString CardPictureTooLargeText;
+    QString LogoPictureTooLargeText;
+    QString AboutPictureTooLargeText;
 
     // Controls, named as their objects
     QTimer* Timer1;

@@ -15,30 +15,26 @@ TForm10::TForm10(QWidget* parent)
     , exitChecks_(new ExitChecks(this))
 {
     setObjectName(QStringLiteral("Form10"));
-    setWindowTitle(QStringLiteral("Detekce tónů"));
     auto* grid = new QGridLayout(this);
     const struct
     {
         QLabel*& label;
         const char* labelName;
-        const char* caption;
         QComboBox*& combo;
         const char* comboName;
         QStringList items;
         const char* initial;
     } rows[] = {
-        {Label150, "Label150", "Kmitočet detekovaného tónu [Hz]:", ComboBox2, "ComboBox2",
+        {Label150, "Label150", ComboBox2, "ComboBox2",
          {"200-350", "250-400", "300-450", "350-500", "400-550", "450-600", "500-650", "550-700", "600-750",
           "650-800", "700-850", "750-900"},
          "350-500"},
-        {Label149, "Label149", "Počet obsazovacích tónů než se zavěsí:", ComboBox1, "ComboBox1",
-         {"4", "6", "8", "10"}, "8"},
-        {Label151, "Label151", "Doba trvání trvalého tónu než se zavěsí [sec]:", ComboBox3, "ComboBox3",
-         {"1", "2", "3", "4", "5"}, "4"},
+        {Label149, "Label149", ComboBox1, "ComboBox1", {"4", "6", "8", "10"}, "8"},
+        {Label151, "Label151", ComboBox3, "ComboBox3", {"1", "2", "3", "4", "5"}, "4"},
     };
     int row = 0;
     for (const auto& r : rows) {
-        r.label = new QLabel(QString::fromUtf8(r.caption), this);
+        r.label = new QLabel(this);
         r.label->setObjectName(QString::fromLatin1(r.labelName));
         r.combo = makePickOnlyCombo(this, QString::fromLatin1(r.comboName), r.items);
         r.combo->setEditText(QString::fromLatin1(r.initial));
@@ -46,7 +42,7 @@ TForm10::TForm10(QWidget* parent)
         grid->addWidget(r.combo, row, 1);
         ++row;
     }
-    Button1 = new QPushButton(QStringLiteral("Storno"), this);
+    Button1 = new QPushButton(this);
     Button1->setObjectName(QStringLiteral("Button1"));
     grid->addWidget(Button1, row, 0, 1, 2, Qt::AlignHCenter);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);

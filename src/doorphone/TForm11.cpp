@@ -33,7 +33,7 @@ TForm11::TForm11(Forms& forms, QWidget* parent)
         p.image->setPixmap(QPixmap::fromImage(storedPicture(QString::fromLatin1(p.resource))));
         layout->addWidget(p.image, 1);
     }
-    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Zavřít"), this);
+    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), QString(), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     layout->addWidget(BitBtn1, 0, Qt::AlignHCenter);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);

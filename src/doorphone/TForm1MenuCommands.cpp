@@ -1,6 +1,7 @@
 #include "TForm1.h"
 
 #include "CommandLine.h"
+#include "DoorPhoneLanguageKeys.h"
 #include "DoorPhoneSettingsFile.h"
 #include "Forms.h"
 #include "common/TForm2.h"
@@ -26,7 +27,6 @@ namespace {
 
 constexpr int LogoMaxWidth = 400;
 constexpr int LogoMaxHeight = 90;
-const QString DefaultLogo = QStringLiteral("Quorinda.BMP");
 
 // Names of 7 characters or fewer are taken for no file at all.
 bool isFileName(const QString& name)
@@ -185,7 +185,8 @@ void TForm1::Image1Click()
     if (!workfolder::fileExists(languageFile))
         return;
     const QString workDir = Texts[TextTable::WorkDir];
-    const QString current = IniFile(languageFile).read(QStringLiteral("Name"), QStringLiteral("9"), DefaultLogo);
+    const QString current = IniFile(languageFile).read(QStringLiteral("Name"), QStringLiteral("9"),
+                                                     languageKey("Name", "9").builtIn());
     dialogs::FileDialogRequest request;
     request.kind = dialogs::FileDialogKind::Picture;
     request.folder = workDir;

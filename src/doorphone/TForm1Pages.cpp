@@ -58,9 +58,9 @@ public:
     QGridLayout* grid() const { return grid_; }
     QWidget* host() const { return host_; }
 
-    QLabel* label(const char* name, const QString& caption, int row, int col = 0, int colSpan = 1)
+    QLabel* label(const char* name, int row, int col = 0, int colSpan = 1)
     {
-        auto* l = new QLabel(caption, host_);
+        auto* l = new QLabel(host_);
         l->setObjectName(QString::fromLatin1(name));
         grid_->addWidget(l, row, col, 1, colSpan);
         return l;
@@ -84,27 +84,26 @@ public:
         return c;
     }
 
-    QRadioButton* radio(const char* name, const QString& caption, int row, int col = 0, int colSpan = 1)
+    QRadioButton* radio(const char* name, int row, int col = 0, int colSpan = 1)
     {
-        auto* r = new QRadioButton(caption, host_);
+        auto* r = new QRadioButton(host_);
         r->setObjectName(QString::fromLatin1(name));
         grid_->addWidget(r, row, col, 1, colSpan);
         return r;
     }
 
-    QCheckBox* check(const char* name, const QString& caption, bool checked, int row, int col = 0)
+    QCheckBox* check(const char* name, bool checked, int row, int col = 0)
     {
-        auto* c = new QCheckBox(caption, host_);
+        auto* c = new QCheckBox(host_);
         c->setObjectName(QString::fromLatin1(name));
         c->setChecked(checked);
         grid_->addWidget(c, row, col, 1, 2);
         return c;
     }
 
-    TKitGroupBox* group(const char* name, const QString& caption, int row, int col = 0, int rowSpan = 1,
-                        int colSpan = 1)
+    TKitGroupBox* group(const char* name, int row, int col = 0, int rowSpan = 1, int colSpan = 1)
     {
-        auto* g = new TKitGroupBox(QStringLiteral(" ") + caption + QStringLiteral(" "), host_);
+        auto* g = new TKitGroupBox(QString(), host_);
         g->setObjectName(QString::fromLatin1(name));
         grid_->addWidget(g, row, col, rowSpan, colSpan);
         return g;
@@ -129,36 +128,33 @@ void TForm1::buildBasicPage()
 {
     Builder page(TabSheet3);
 
-    Builder dialling(page.group("GroupBox13", QStringLiteral("Druh volby"), 0, 0));
-    radioGroup(this, {dialling.radio("RadioButton6", QStringLiteral("Tónová (DTMF)"), 0),
-                      dialling.radio("RadioButton7", QStringLiteral("Impulsní"), 1)});
+    Builder dialling(page.group("GroupBox13", 0, 0));
+    radioGroup(this, {dialling.radio("RadioButton6", 0), dialling.radio("RadioButton7", 1)});
     control<QRadioButton>("RadioButton6")->setChecked(true);
 
-    Builder numberMode(page.group("GroupBox14", QStringLiteral("Režim volby čísel"), 1, 0));
-    radioGroup(this, {numberMode.radio("RadioButton8", QStringLiteral("2 skupiny čísel"), 0),
-                      numberMode.radio("RadioButton9", QStringLiteral("Režim Den / Noc"), 1)});
+    Builder numberMode(page.group("GroupBox14", 1, 0));
+    radioGroup(this, {numberMode.radio("RadioButton8", 0), numberMode.radio("RadioButton9", 1)});
     control<QRadioButton>("RadioButton9")->setChecked(true);
 
-    Builder extension(page.group("GroupBox15", QStringLiteral("Znak prodloužení hovoru"), 2, 0));
-    radioGroup(this, {extension.radio("RadioButton10", QStringLiteral("*  - hvězdička"), 0),
-                      extension.radio("RadioButton11", QStringLiteral("#  - křížek"), 1)});
+    Builder extension(page.group("GroupBox15", 2, 0));
+    radioGroup(this, {extension.radio("RadioButton10", 0), extension.radio("RadioButton11", 1)});
     control<QRadioButton>("RadioButton10")->setChecked(true);
 
-    Builder hangUp(page.group("GroupBox16", QStringLiteral("Zavěšení z telefonu"), 0, 1));
-    hangUp.label("Label154", QStringLiteral("Kód pro zavěšení :"), 0);
+    Builder hangUp(page.group("GroupBox16", 0, 1));
+    hangUp.label("Label154", 0);
     hangUp.edit("Edit140", QString::fromUtf16(DefaultTwoImpulseCode), 0);
 
-    Builder dayNight(page.group("GroupBox17", QStringLiteral("Přepínání Den / Noc"), 1, 1));
-    dayNight.label("Label156", QStringLiteral("Kód přepnutí na DEN :"), 0);
+    Builder dayNight(page.group("GroupBox17", 1, 1));
+    dayNight.label("Label156", 0);
     dayNight.edit("Edit142", QString::fromUtf16(DefaultDayCode), 0);
-    dayNight.label("Label157", QStringLiteral("Kód přepnutí na NOC :"), 1);
+    dayNight.label("Label157", 1);
     dayNight.edit("Edit143", QString::fromUtf16(DefaultNightCode), 1);
 
-    Builder password(page.group("GroupBox23", QStringLiteral("Servisní heslo"), 2, 1));
-    password.label("Label158",
-                   QStringLiteral("Servisní heslo pro přístup do programování vrátného\nz telefonu :"), 0);
+    Builder password(page.group("GroupBox23", 2, 1));
+    // The built-in text breaks its line; a language file's one-line text wraps.
+    password.label("Label158", 0)->setWordWrap(true);
     password.edit("Edit144", QString::fromUtf16(DefaultServicePassword), 0);
-    password.label("PasswordHashLabel", QStringLiteral("#"), 0, 2);
+    password.label("PasswordHashLabel", 0, 2)->setText(QStringLiteral("#"));
 
     auto* logo = new QLabel(TabSheet3);
     logo->setObjectName(QStringLiteral("Image1"));
@@ -171,46 +167,44 @@ void TForm1::buildBasicPage()
 void TForm1::buildSwitchPage()
 {
     Builder page(TabSheet4);
-    Builder switch1(page.group("GroupBox3", QStringLiteral("Spínač 1"), 0, 0, 2, 1));
+    Builder switch1(page.group("GroupBox3", 0, 0, 2, 1));
 
-    Builder mode(switch1.group("GroupBox18", QStringLiteral("Mód spínače"), 0, 0, 1, 2));
-    radioGroup(this, {mode.radio("RadioButton12", QStringLiteral("Spínač (např. ovládání zámku)"), 0),
-                      mode.radio("RadioButton15", QStringLiteral("Tlačítko (sepne od zmačknutého tlačítka)"), 1),
-                      mode.radio("RadioButton13", QStringLiteral("Kamera (po dobu hovoru sepnuto)"), 2),
-                      mode.radio("RadioButton14", QStringLiteral("Osvětlení (ovl. osvětlení před domem)"), 3)});
+    Builder mode(switch1.group("GroupBox18", 0, 0, 1, 2));
+    radioGroup(this, {mode.radio("RadioButton12", 0), mode.radio("RadioButton15", 1), mode.radio("RadioButton13", 2),
+                      mode.radio("RadioButton14", 3)});
     control<QRadioButton>("RadioButton12")->setChecked(true);
     // Camera and lighting come only from a file or the device.
     control<QRadioButton>("RadioButton13")->setVisible(false);
     control<QRadioButton>("RadioButton14")->setVisible(false);
-    auto* explain = new QPushButton(QStringLiteral("Vysvětlení"), mode.host());
+    auto* explain = new QPushButton(mode.host());
     explain->setObjectName(QStringLiteral("Button1"));
     mode.grid()->addWidget(explain, 0, 1, 2, 1, Qt::AlignRight);
 
-    Builder oneImpulse(switch1.group("GroupBox5", QStringLiteral("Ovládání 1 impuls (standard)"), 1, 0, 1, 2));
-    oneImpulse.label("Label140", QStringLiteral("Heslo v režimu DEN+NOC :"), 0);
+    Builder oneImpulse(switch1.group("GroupBox5", 1, 0, 1, 2));
+    oneImpulse.label("Label140", 0);
     oneImpulse.edit("Edit129", QString(), 0);
-    oneImpulse.label("Label141", QStringLiteral("Heslo v režimu DEN :"), 1);
+    oneImpulse.label("Label141", 1);
     oneImpulse.edit("Edit130", QString(), 1);
-    oneImpulse.label("Label142", QStringLiteral("Heslo v režimu NOC :"), 2);
+    oneImpulse.label("Label142", 2);
     oneImpulse.edit("Edit131", QString(), 2);
-    oneImpulse.label("Label143", QStringLiteral("Kód sepnutí z telefonu :"), 3);
+    oneImpulse.label("Label143", 3);
     oneImpulse.edit("Edit132", QString::fromUtf16(DefaultSwitch1Code), 3);
 
-    switch1.label("Label144", QStringLiteral("Doba sepnutí spínače [sec] :"), 2);
+    switch1.label("Label144", 2);
     switch1.combo("ComboBox11", kSwitchTimes, QStringLiteral("5"), 2);
-    QCheckBox* incoming = switch1.check("CheckBox1", QStringLiteral("Ovládání při příchozím hovoru :"), true, 3);
+    QCheckBox* incoming = switch1.check("CheckBox1", true, 3);
     incoming->setVisible(false); // kept for the settings file only
 
-    Builder twoImpulses(page.group("GroupBox6", QStringLiteral("Ovládání 2 impulsy"), 0, 1));
-    twoImpulses.label("Label8", QStringLiteral("Heslo v režimu DEN+NOC :"), 0);
+    Builder twoImpulses(page.group("GroupBox6", 0, 1));
+    twoImpulses.label("Label8", 0);
     twoImpulses.edit("Edit5", QString(), 0);
-    twoImpulses.label("Label9", QStringLiteral("Kód sepnutí z telefonu :"), 1);
+    twoImpulses.label("Label9", 1);
     twoImpulses.edit("Edit6", QString::fromUtf16(DefaultTwoImpulseCode), 1);
-    twoImpulses.label("Label10", QStringLiteral("Doba mezi impulsy [sec] :"), 2);
+    twoImpulses.label("Label10", 2);
     twoImpulses.combo("ComboBox12", kSwitchTimes, QStringLiteral("5"), 2);
 
-    Builder switch2(page.group("GroupBox7", QStringLiteral("Spínač 2 (na připojené klávesnici)"), 1, 1));
-    switch2.label("Label12", QStringLiteral("Kód sepnutí z telefonu :"), 0);
+    Builder switch2(page.group("GroupBox7", 1, 1));
+    switch2.label("Label12", 0);
     switch2.edit("Edit7", QString::fromUtf16(DefaultSwitch2Code), 0);
     page.grid()->setRowStretch(2, 1);
     page.grid()->setColumnStretch(0, 3);
@@ -220,46 +214,46 @@ void TForm1::buildSwitchPage()
 void TForm1::buildTimePage()
 {
     Builder page(TabSheet5);
-    Builder operation(page.group("GroupBox22", QStringLiteral("Provoz"), 0, 0, 3, 1));
-    operation.label("Label149", QStringLiteral("Maximální doba hovoru [min] :"), 0);
+    Builder operation(page.group("GroupBox22", 0, 0, 3, 1));
+    operation.label("Label149", 0);
     QStringList callTimes = {QStringLiteral("0,5")};
     callTimes += numbers({1, 2, 3, 4, 5, 6, 7, 8, 9, 15, 30});
     operation.combo("ComboBox1", callTimes, QStringLiteral("1"), 0);
-    operation.label("Label150", QStringLiteral("Počet zazvonění než vrátný vyzvedne :"), 1);
+    operation.label("Label150", 1);
     operation.combo("ComboBox2", range(1, 9, 1), QStringLiteral("1"), 1);
-    operation.label("Label151", QStringLiteral("Čas mezi stisky tlačítek [sec] :"), 2);
+    operation.label("Label151", 2);
     operation.combo("ComboBox3", range(1, 9, 1), QStringLiteral("2"), 2);
-    operation.label("Label152", QStringLiteral("Čas zavěšení před opakováním volby [sec] :"), 3);
+    operation.label("Label152", 3);
     operation.combo("ComboBox4", range(1, 5, 1), QStringLiteral("2"), 3);
-    operation.label("Label159", QStringLiteral("Čas pro zahájení vytáčení volby [sec] :"), 4);
+    operation.label("Label159", 4);
     operation.combo("ComboBox5", range(1, 5, 1), QStringLiteral("1"), 4);
-    operation.label("Label160", QStringLiteral("Počet vyzváněnínež opakuje volbu (odchozí hovor) :"), 5);
+    operation.label("Label160", 5);
     QStringList rings = {QStringLiteral("04"), QStringLiteral("05"), QStringLiteral("06"), QStringLiteral("07"),
                          QStringLiteral("08"), QStringLiteral("09")};
     rings += numbers({10, 11, 12, 14, 16, 18, 20, 25, 30, 35, 40, 50, 60, 70, 80, 90});
     operation.combo("ComboBox6", rings, QStringLiteral("06"), 5);
 
-    Builder dialling(page.group("GroupBox21", QStringLiteral("Volba"), 3, 0, 2, 1));
-    dialling.label("Label162", QStringLiteral("Délka tónu DTMF volby [ms] :"), 0);
+    Builder dialling(page.group("GroupBox21", 3, 0, 2, 1));
+    dialling.label("Label162", 0);
     dialling.combo("ComboBox7", range(60, 150, 10), QStringLiteral("100"), 0);
-    dialling.label("Label163", QStringLiteral("Délka mezery DTMF volby [ms] :"), 1);
+    dialling.label("Label163", 1);
     dialling.combo("ComboBox8", range(60, 150, 10), QStringLiteral("100"), 1);
-    dialling.label("Label164", QStringLiteral("Délka Flash volby [ms] :"), 2);
+    dialling.label("Label164", 2);
     dialling.combo("ComboBox9", range(100, 600, 100), QStringLiteral("300"), 2);
-    dialling.label("Label165", QStringLiteral("Délka Pausy / Mezičíslicové mezery volby [ms] :"), 3);
+    dialling.label("Label165", 3);
     dialling.combo("ComboBox10", range(500, 1000, 100), QStringLiteral("800"), 3);
 
-    Builder signalling(page.group("GroupBox24", QStringLiteral("Zvuková signalizace"), 0, 1));
-    signalling.check("CheckBox3", QStringLiteral("Vyzvednutí a zavěšení linky"), true, 0);
-    signalling.check("CheckBox4", QStringLiteral("Ostatní tóny"), true, 1);
-    signalling.check("CheckBox5", QStringLiteral("Otevření zámku"), true, 2);
+    Builder signalling(page.group("GroupBox24", 0, 1));
+    signalling.check("CheckBox3", true, 0);
+    signalling.check("CheckBox4", true, 1);
+    signalling.check("CheckBox5", true, 2);
 
-    Builder delayed(page.group("GroupBox4", QStringLiteral("Opožděné přihlášení"), 1, 1));
-    delayed.check("CheckBox2", QStringLiteral("Zpoždění startu pro nové ústředny"), false, 0);
+    Builder delayed(page.group("GroupBox4", 1, 1));
+    delayed.check("CheckBox2", false, 0);
 
     page.grid()->setColumnStretch(0, 3);
     page.grid()->setColumnStretch(1, 2);
-    auto* detection = new QPushButton(QStringLiteral("Detekce tónů"), TabSheet5);
+    auto* detection = new QPushButton(TabSheet5);
     detection->setObjectName(QStringLiteral("Button2"));
     page.grid()->addWidget(detection, 2, 1, Qt::AlignCenter);
 
@@ -280,12 +274,11 @@ void TForm1::buildNumberPage()
     Builder page(TabSheet1);
     auto* pictures = new QWidget(TabSheet1);
     auto* row = new QHBoxLayout(pictures);
-    Label161 = new QLabel(QStringLiteral("Počet tlačítek na základním modulu :"), pictures);
+    Label161 = new QLabel(pictures);
     Label161->setObjectName(QStringLiteral("Label161"));
     row->addWidget(Label161);
     const char* const selectable[] = {"Image2", "Image3", "Image4"};
     const char* const chosen[] = {"Image5", "Image6", "Image7"};
-    const char* const hints[] = {"Panel s 1 tlačítkem", "Panel se 2 tlačítky", "Panel se 4 tlačítky"};
     const int counts[] = {1, 2, 4};
     for (int i = 0; i < 3; ++i) {
         // Each place holds both pictures of its panel; one of them shows.
@@ -296,7 +289,6 @@ void TForm1::buildNumberPage()
             auto* picture = new QLabel(place);
             picture->setObjectName(QString::fromLatin1(isChosen ? chosen[i] : selectable[i]));
             picture->setPixmap(panelPicture(counts[i], isChosen));
-            picture->setToolTip(QString::fromUtf8(hints[i]));
             picture->setVisible(isChosen == (counts[i] == 4));
             if (!isChosen) {
                 picture->setCursor(Qt::PointingHandCursor);
@@ -313,14 +305,13 @@ void TForm1::buildNumberPage()
     const char* const group2Labels[] = {"Label3", "Label20", "Label21", "Label22"};
     const char* const group1Edits[] = {"Edit1", "Edit2", "Edit3", "Edit4"};
     const char* const group2Edits[] = {"Edit65", "Edit66", "Edit67", "Edit68"};
-    Builder day(page.group("GroupBox1", QStringLiteral("Skupina 1 / DEN"), 1, 0));
-    Builder night(page.group("GroupBox2", QStringLiteral("Skupina 2 / NOC"), 1, 1));
+    Builder day(page.group("GroupBox1", 1, 0));
+    Builder night(page.group("GroupBox2", 1, 1));
     for (int b = 0; b < 4; ++b) {
-        const QString caption = QStringLiteral("Tlačítko %1").arg(b + 1);
-        day.label(group1Labels[b], caption, b);
-        day.edit(group1Edits[b], QString(), b, 1, 150)->setToolTip(QStringLiteral("Telefonní číslo"));
-        night.label(group2Labels[b], caption, b);
-        night.edit(group2Edits[b], QString(), b, 1, 150)->setToolTip(QStringLiteral("Telefonní číslo"));
+        day.label(group1Labels[b], b);
+        day.edit(group1Edits[b], QString(), b, 1, 150);
+        night.label(group2Labels[b], b);
+        night.edit(group2Edits[b], QString(), b, 1, 150);
     }
     page.grid()->setRowStretch(2, 1);
 }

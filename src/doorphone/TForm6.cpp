@@ -37,7 +37,7 @@ TForm6::TForm6(Forms& forms, QWidget* parent)
     panel->setFrameShadow(QFrame::Sunken);
     outer->addWidget(panel);
     auto* layout = new QVBoxLayout(panel);
-    Label1 = new QLabel(QStringLiteral("Probíhá komunikace"), panel);
+    Label1 = new QLabel(panel);
     Label1->setObjectName(QStringLiteral("Label1"));
     QFont bold = Label1->font();
     bold.setBold(true);

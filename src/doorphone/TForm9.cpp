@@ -48,7 +48,6 @@ TForm9::TForm9(Forms& forms, QWidget* parent)
     , forms_(forms)
 {
     setObjectName(QStringLiteral("Form9"));
-    setWindowTitle(QStringLiteral("Upozornění"));
     auto* layout = new QVBoxLayout(this);
 
     Panel3 = panel(this, layout, "Panel3");
@@ -80,7 +79,7 @@ TForm9::TForm9(Forms& forms, QWidget* parent)
     auto* buttons = new QHBoxLayout;
     Button1 = new QPushButton(QStringLiteral("OK"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
-    Button2 = new QPushButton(QStringLiteral("Storno"), this);
+    Button2 = new QPushButton(this);
     Button2->setObjectName(QStringLiteral("Button2"));
     buttons->addWidget(Button1);
     buttons->addWidget(Button2);

@@ -4,7 +4,6 @@
 #include <QString>
 
 #include <array>
-#include <vector>
 
 namespace doorphone {
 
@@ -76,7 +75,8 @@ public:
     static constexpr int SlotCount = 203;
     static constexpr int LanguageMenuCount = 11;
 
-    // Every text slot starts at its built-in Czech default.
+    // Every text slot starts at its built-in Czech default (the language keys'
+    // table), slot 130 at its fixed "---".
     TextTable();
 
     QString& operator[](int slot) { return slots_.at(slot); }
@@ -90,18 +90,5 @@ public:
 private:
     std::array<QString, SlotCount> slots_;
 };
-
-// A language-file key that fills a text slot, and the slot's built-in default.
-struct TextSlotKey
-{
-    int slot;
-    const char* section;
-    const char* key;
-    const char16_t* defaultText;
-};
-
-// The text slots a language file fills. The file label gets ": " after the
-// text, and slot 130 holds the fixed "---".
-const std::vector<TextSlotKey>& textSlotKeys();
 
 } // namespace doorphone

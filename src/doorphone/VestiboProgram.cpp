@@ -1,5 +1,6 @@
 #include "VestiboProgram.h"
 
+#include "DoorPhoneLanguage.h"
 #include "TForm1.h"
 #include "TForm10.h"
 #include "TForm11.h"
@@ -10,8 +11,6 @@
 #include "common/TForm2.h"
 #include "common/TForm5.h"
 #include "common/TForm8.h"
-
-#include <QLabel>
 
 namespace doorphone {
 
@@ -51,9 +50,6 @@ VestiboProgram::VestiboProgram(const QString& argument)
     forms_.Form7 = form7_.get();
     form8_ = std::make_unique<TForm8>();
     forms_.Form8 = form8_.get();
-    form8_->Label1->setText(QStringLiteral("Před zápisem dat do vrátného nezapomeňte nejprve data načíst !"));
-    // The intro window is on screen from its creation on.
-    form8_->show();
     form9_ = std::make_unique<TForm9>(forms_, form1_.get());
     forms_.Form9 = form9_.get();
     form5_ = std::make_unique<TForm5>(form1_.get());
@@ -63,6 +59,9 @@ VestiboProgram::VestiboProgram(const QString& argument)
     forms_.Form10 = form10_.get();
     form11_ = std::make_unique<TForm11>(forms_, form1_.get());
     forms_.Form11 = form11_.get();
+    applyBuiltInTexts(forms_);
+    // The intro window is on screen from the start on.
+    form8_->show();
 }
 
 VestiboProgram::~VestiboProgram()

@@ -31,12 +31,14 @@ public:
     {
         QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text,
                         QMessageBox::Ok, owner());
+        box.setTextFormat(Qt::PlainText); // texts from language files are never markup
         box.exec();
     }
 
     bool question(const QString& text, const QString& title, bool defaultYes) override
     {
         QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, owner());
+        box.setTextFormat(Qt::PlainText);
         box.setDefaultButton(defaultYes ? QMessageBox::Yes : QMessageBox::No);
         box.setEscapeButton(QMessageBox::No);
         return box.exec() == QMessageBox::Yes;

@@ -28,6 +28,8 @@ void EmulatedVestibo::start(bool plugged)
     } else {
         qputenv("ORVEX_LINK_TTY", QFile::encodeName(dir.file("no-such-tty")));
     }
+    // A language file that gives no key: the built-in texts, no message.
+    dir.write("English.lng", "[Name]\r\n");
     program = std::make_unique<doorphone::VestiboProgram>(QString());
     main().show();
     main().Timer1->stop();

@@ -38,6 +38,7 @@ TEST_F(Startup, CreatesConfigIniWithTheLanguageOnly)
 TEST_F(Startup, CloseAsksToSaveAndRewritesConfigIni)
 {
     dir.write("Config.ini", "; kept\r\n[Setup]\r\nLang=Cesky.lng\r\nColor=3\r\nK-Color=7\r\n");
+    dir.write("Cesky.lng", "[Name]\r\n");
     start();
     EXPECT_EQ(program->forms().Form5->checkedNumber(), 3);
     program->forms().Form5->checkNumber(5);
@@ -57,6 +58,7 @@ TEST_F(Startup, ABadColourLeavesSchemeOne)
 
 TEST_F(Startup, OffersTheFirstElevenLanguageFiles)
 {
+    withLanguageFile = false;
     for (int i = 1; i <= 12; ++i)
         dir.write(QStringLiteral("Lang%1.lng").arg(i, 2, 10, QLatin1Char('0')), "[Name]\r\n");
     start();
@@ -71,6 +73,7 @@ TEST_F(Startup, OffersTheFirstElevenLanguageFiles)
 
 TEST_F(Startup, WithoutLanguageFilesOnlyNoneIsOffered)
 {
+    withLanguageFile = false;
     start();
     EXPECT_TRUE(main().LanguageItems.at(0)->isVisible());
     EXPECT_EQ(main().LanguageItems.at(0)->text(), "None");

@@ -1,6 +1,7 @@
 #include "VestiboFixture.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTest>
 
 VestiboFixture::VestiboFixture()
@@ -10,6 +11,8 @@ VestiboFixture::VestiboFixture()
 
 void VestiboFixture::start(const QString& argument)
 {
+    if (withLanguageFile && !QFile::exists(dir.file("English.lng")))
+        dir.write("English.lng", "[Name]\r\n");
     program = std::make_unique<doorphone::VestiboProgram>(argument);
     main().show();
     main().Timer1->stop();

@@ -24,7 +24,10 @@ protected:
     VestiboFixture();
 
     // Creates the windows and shows the main window, which runs its show
-    // handler with `argument` as the command line.
+    // handler with `argument` as the command line. Unless the test said
+    // otherwise, the folder has an "English.lng" first, as an installed
+    // program's folder has; one the fixture writes gives no key, so the
+    // windows keep their built-in texts.
     void start(const QString& argument = {});
     void tick() { main().Timer1Timer(); }
     // Runs the first identification tick (closing the intro window), answering
@@ -37,6 +40,7 @@ protected:
     QLineEdit* edit(const char* name) { return main().control<QLineEdit>(name); }
     QComboBox* combo(const char* name) { return main().control<QComboBox>(name); }
 
+    bool withLanguageFile = true;
     TempFolder dir{true};
     ScriptedDialogs dialogs;
     FakeAdapter adapter;

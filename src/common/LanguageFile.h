@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/IniFile.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+// The language files (*.lng) both programs read: ini text in cp1250 in the
+// working folder, sections "Name", "Menu", "TAB1" to "TAB4", "MESSAGE",
+// "OTHER", "HINT" with numbered keys. Each program reads the keys it knows;
+// every key has a built-in Czech default, so a missing file, section or key
+// leaves that text at its default.
+namespace language {
+
+inline constexpr char16_t FallbackFile[] = u"Cesky.lng";
+// Not from any language file: there is none to take it from.
+inline constexpr char16_t MissingFileText[] = u"Language file error / chybí jazykový soubor";
+
+// The fallback rules every load starts with. When no file exists at
+// `languageFile` and Config.ini is in `workDir`, Config.ini is deleted and
+// `languageFile` becomes "Cesky.lng" in `workDir`; when that is missing too,
+// the message above is shown and the result is false: the load ends and every
+// text stays as it was. Without Config.ini the load goes on with the missing
+// file, so every key gives its default.
+bool FindLanguageFile(const QString& workDir, QString& languageFile);
+
+// One language file, read whole when opened (a missing file reads as empty).
+class LanguageFile
+{
+public:
+    explicit LanguageFile(const QString& path);
+
+    // The key's text, cut to 2047 characters; the default when the section
+    // or key is missing; an empty text when the key is there with no value.
+    QString text(const QString& section, const QString& key, const QString& defaultText) const;
+
+private:
+    IniFile ini_;
+};
+
+struct Entry
+{
+    QString section;
+    QString key;
+    QString text;
+};
+
+// A language file as we ship them: sections in the order they first appear,
+// each key once (the first entry of a key wins), CRLF line ends, cp1250. A
+// line break inside a text becomes a blank, since a value is one line; a text
+// with blanks at its ends is quoted so that reading gives it back whole.
+QByteArray fileBytes(const QList<Entry>& entries);
+
+} // namespace language
