@@ -2,6 +2,7 @@
 
 #include "KitArithmetic.h"
 #include "KitRectSteps.h"
+#include "KitSystemColors.h"
 #include "TKitCanvas.h"
 
 #include <QPainter>
@@ -108,7 +109,10 @@ void FillGradientRect(TKitCanvas& canvas, const TRect& rect, TKitGradientStyle s
         const QRect visible = DeviceRect(rect) & DeviceRect(canvas.VisibleBounds());
         if (visible.isEmpty())
             return;
+        // Where no shape reaches (the corners outside the largest ellipse)
+        // the gradient goes on in its outermost colour.
         QImage offscreen(visible.size(), QImage::Format_RGB32);
+        offscreen.fill(ToQColor(colorList.last()));
         {
             QPainter painter(&offscreen);
             painter.translate(double(rect.Left) - visible.left(), double(rect.Top) - visible.top());

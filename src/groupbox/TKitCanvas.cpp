@@ -126,9 +126,22 @@ void TKitCanvas::Ellipse(const TRect& r)
                                        std::max(r.Left, r.Right) - 1, std::max(r.Top, r.Bottom) - 1));
     if (area.isEmpty())
         return;
-    QPainterPath path;
-    path.addEllipse(QRectF(area));
-    fillPath(path);
+    // Row by row through the pixel centres, so the pixels do not depend on
+    // where the ellipse lies.
+    const double rx = area.width() / 2.0;
+    const double ry = area.height() / 2.0;
+    const double cx = area.left() + rx;
+    const double cy = area.top() + ry;
+    const TRect visible = VisibleBounds();
+    const int firstRow = std::max(area.top(), visible.Top);
+    const int lastRow = std::min(area.top() + area.height(), visible.Bottom);
+    for (int y = firstRow; y < lastRow; ++y) {
+        const double v = (y + 0.5 - cy) / ry;
+        const double dx = rx * std::sqrt(std::max(0.0, 1.0 - v * v));
+        const int from = int(std::ceil(cx - dx - 0.5));
+        const int to = int(std::ceil(cx + dx - 0.5));
+        fillArea(QRect(from, y, to - from, 1));
+    }
 }
 
 void TKitCanvas::Polyline(std::span<const QPoint> points)
@@ -187,16 +200,6 @@ void TKitCanvas::fillArea(const QRect& area)
     if (fill->style() != Qt::SolidPattern && fill->style() != Qt::TexturePattern && HatchBackground)
         painter_.fillRect(area, ToQColor(*HatchBackground));
     painter_.fillRect(area, *fill);
-}
-
-void TKitCanvas::fillPath(const QPainterPath& path)
-{
-    const auto fill = brush();
-    if (!fill)
-        return;
-    if (fill->style() != Qt::SolidPattern && fill->style() != Qt::TexturePattern && HatchBackground)
-        painter_.fillPath(path, ToQColor(*HatchBackground));
-    painter_.fillPath(path, *fill);
 }
 
 void TKitCanvas::BeginPath()

@@ -98,9 +98,8 @@ public:
 private:
     // The brush bitmap, or the brush unless it is clear.
     std::optional<QBrush> brush() const;
-    // Fill Area or Path with it.
+    // Fills Area with it.
     void fillArea(const QRect& area);
-    void fillPath(const QPainterPath& path);
 
     QPainter& painter_;
     bool antialiased_;
