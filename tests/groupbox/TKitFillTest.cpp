@@ -214,8 +214,9 @@ TEST(KitFillObject, BrushFills)
     fill.SetBrush(TKitBrush{0x0000FF, TKitBrushStyle::bsVertical});
     Paper hatched(8, 1);
     EXPECT_TRUE(fill.Fill(hatched.canvas(), Rect(0, 0, 8, 1), 0xFF0000));
-    EXPECT_EQ(hatched.map(legend)[0].find('.'), std::string::npos);
-    EXPECT_EQ(std::count(hatched.map(legend)[0].begin(), hatched.map(legend)[0].end(), 'r'), 1);
+    const std::string row = hatched.map(legend)[0];
+    EXPECT_EQ(row.find('.'), std::string::npos);
+    EXPECT_EQ(std::count(row.begin(), row.end(), 'r'), 1);
 
     // The bitmap as the brush's pattern.
     fill.SetStyle(TKitFillStyle::sfBrushBitmap);
