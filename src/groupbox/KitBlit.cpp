@@ -28,8 +28,9 @@ std::optional<Piece> visiblePiece(const QImage& source, const TRect& sourceRect,
         return std::nullopt;
     const double fx = to.width() / sw;
     const double fy = to.height() / sh;
-    return Piece{have, QRectF(to.left() + (have.left() - wanted.left()) * fx, to.top() + (have.top() - wanted.top()) * fy,
-                              have.width() * fx, have.height() * fy)};
+    return Piece{have,
+                 QRectF(to.left() + (have.left() - wanted.left()) * fx, to.top() + (have.top() - wanted.top()) * fy,
+                        have.width() * fx, have.height() * fy)};
 }
 
 void draw(TKitCanvas& canvas, const QRectF& target, const QImage& image)

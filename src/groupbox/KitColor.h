@@ -21,6 +21,15 @@ constexpr TColor ColorRGB(int red, int green, int blue)
 {
     return TColor((red & 0xFF) | (green & 0xFF) << 8 | (blue & 0xFF) << 16);
 }
-constexpr int GetRValue(TColor rgb) { return rgb & 0xFF; }
-constexpr int GetGValue(TColor rgb) { return (rgb >> 8) & 0xFF; }
-constexpr int GetBValue(TColor rgb) { return (rgb >> 16) & 0xFF; }
+constexpr int GetRValue(TColor rgb)
+{
+    return rgb & 0xFF;
+}
+constexpr int GetGValue(TColor rgb)
+{
+    return (rgb >> 8) & 0xFF;
+}
+constexpr int GetBValue(TColor rgb)
+{
+    return (rgb >> 16) & 0xFF;
+}

@@ -111,8 +111,7 @@ bool DrawBevelRing(TKitCanvas& canvas, TRect& rect, TKitBevelStyle style, int wi
     const int w = width;
     if (style == TKitBevelStyle::bvFrameLowered || style == TKitBevelStyle::bvFrameRaised) {
         // Frames past the rectangle's own size are empty: stop there.
-        const std::int64_t visible =
-            std::min<std::int64_t>(w, std::max<std::int64_t>(RectWidth(r), RectHeight(r)) + 1);
+        const std::int64_t visible = std::min<std::int64_t>(w, std::max<std::int64_t>(RectWidth(r), RectHeight(r)) + 1);
         for (int i = 0; i < visible; ++i) {
             canvas.Brush.Color = bottomRight;
             canvas.FrameRect(InsetRect(r, i + 1, i + 1, 0, 0));
@@ -136,12 +135,12 @@ bool DrawBevelRing(TKitCanvas& canvas, TRect& rect, TKitBevelStyle style, int wi
         TRect inner = InsetRect(r, w);
         const std::int32_t below = WrapAdd(r.Bottom, 1);
         canvas.Brush = TKitBrush{bottomRight, TKitBrushStyle::bsSolid};
-        const QPoint shadowBand[] = {{r.Left, below},           {inner.Left, inner.Bottom}, {inner.Right, inner.Bottom},
+        const QPoint shadowBand[] = {{r.Left, below},          {inner.Left, inner.Bottom}, {inner.Right, inner.Bottom},
                                      {inner.Right, inner.Top}, {r.Right, r.Top},           {r.Right, below}};
         canvas.Polygon(shadowBand);
         inner.Right = WrapSub(inner.Right, 1);
         canvas.Brush.Color = topLeft;
-        const QPoint lightBand[] = {{r.Left, r.Bottom},       {inner.Left, inner.Bottom},       {inner.Left, inner.Top},
+        const QPoint lightBand[] = {{r.Left, r.Bottom},       {inner.Left, inner.Bottom},   {inner.Left, inner.Top},
                                     {inner.Right, inner.Top}, {WrapSub(r.Right, 1), r.Top}, {r.Left, r.Top}};
         canvas.Polygon(lightBand);
         r = InsetRect(r, w, w, w + 1, w);

@@ -28,7 +28,15 @@ enum class TKitBorderStyle : std::uint8_t {
 };
 inline constexpr int BorderStyleCount = 15;
 
-enum class TKitBevelStyle : std::uint8_t { bvNone, bvLowered, bvRaised, bvFrameLowered, bvFrameRaised, bvNormal, bvShadow };
+enum class TKitBevelStyle : std::uint8_t {
+    bvNone,
+    bvLowered,
+    bvRaised,
+    bvFrameLowered,
+    bvFrameRaised,
+    bvNormal,
+    bvShadow
+};
 inline constexpr int BevelStyleCount = 7;
 
 // Draws Style's frame of platform edges into Rect and moves Rect inward past

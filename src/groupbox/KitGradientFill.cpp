@@ -56,7 +56,8 @@ void paintShapes(TKitCanvas& canvas, TKitGradientStyle style, const TRect& base,
             canvas.FillRect(Rect(x0, WrapAdd(y0, MulDiv(i, h, n)), x1, WrapAdd(y0, b)));
             break;
         case TKitGradientStyle::gstSquare:
-            canvas.Rectangle(Rect(WrapSub(x0, a / 2), WrapSub(y0, b / 2), WrapAdd(x0, a / 2 + 2), WrapAdd(y0, b / 2 + 2)));
+            canvas.Rectangle(
+                Rect(WrapSub(x0, a / 2), WrapSub(y0, b / 2), WrapAdd(x0, a / 2 + 2), WrapAdd(y0, b / 2 + 2)));
             break;
         case TKitGradientStyle::gstElliptic: {
             const std::int32_t rx = DelphiRound(a / 1.4);
@@ -78,13 +79,15 @@ void paintShapes(TKitCanvas& canvas, TKitGradientStyle style, const TRect& base,
             break;
         case TKitGradientStyle::gstTopLeftDiagonal: {
             const std::int32_t below = WrapAdd(y1, WrapAdd(b, b));
-            const QPoint band[] = {{x0, y0}, {WrapAdd(x0, WrapAdd(a, a)), y0}, {x0, below}, {WrapSub(x0, WrapAdd(a, a)), below}};
+            const QPoint band[]
+                = {{x0, y0}, {WrapAdd(x0, WrapAdd(a, a)), y0}, {x0, below}, {WrapSub(x0, WrapAdd(a, a)), below}};
             canvas.Polygon(band);
             break;
         }
         case TKitGradientStyle::gstTopRightDiagonal: {
             const std::int32_t below = WrapAdd(y1, WrapAdd(b, b));
-            const QPoint band[] = {{x1, y0}, {WrapSub(x1, WrapAdd(a, a)), y0}, {x1, below}, {WrapAdd(x1, WrapAdd(a, a)), below}};
+            const QPoint band[]
+                = {{x1, y0}, {WrapSub(x1, WrapAdd(a, a)), y0}, {x1, below}, {WrapAdd(x1, WrapAdd(a, a)), below}};
             canvas.Polygon(band);
             break;
         }

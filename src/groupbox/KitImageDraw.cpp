@@ -114,8 +114,9 @@ void DrawCanvasRectClipped(TKitCanvas& canvas, const TRect& rect, const QImage* 
 {
     std::optional<KitClipScope> clip;
     if (flags & dbClip) {
-        const TRect area =
-            clipOffset != 0 ? OffsetRect(rect, std::int16_t(clipOffset & 0xFFFF), std::int16_t(clipOffset >> 16)) : rect;
+        const TRect area = clipOffset != 0
+            ? OffsetRect(rect, std::int16_t(clipOffset & 0xFFFF), std::int16_t(clipOffset >> 16))
+            : rect;
         clip.emplace(canvas, QRegion(DeviceRect(area)));
     }
     DrawImageRect(canvas, rect, source, mask, color, flags, sourceRect);

@@ -9,7 +9,6 @@
 
 #include <cstdint>
 
-
 // The blend partner of the bitmap effects: a fill (whose list picture may
 // come from an image list) and how strongly the image shows over it.
 class TKitAlphaObject : public TKitObject

@@ -5,12 +5,10 @@
 
 #include <QPaintDevice>
 #include <QPainter>
-#include <QPolygon>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <utility>
 
 namespace {
 

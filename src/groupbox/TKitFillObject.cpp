@@ -124,8 +124,8 @@ bool TKitFillObject::fillPicture(TKitCanvas& canvas, const TRect& rect, TColor c
     switch (TileMode()) {
     case TKitTileMode::tmNone: {
         fillInner();
-        const TRect target =
-            OffsetRect(AlignRectIn(alignment_, Rect(0, 0, picture.width(), picture.height()), rect), offsetX_, offsetY_);
+        const TRect target = OffsetRect(AlignRectIn(alignment_, Rect(0, 0, picture.width(), picture.height()), rect),
+                                        offsetX_, offsetY_);
         DrawBitmapRect(canvas, target, picture, color, flags);
         break;
     }

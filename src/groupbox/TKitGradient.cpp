@@ -73,7 +73,7 @@ void TKitGradient::Assign(const TKitObject& source)
 
 QString TKitGradient::GetDescription() const
 {
-    static const char* const names[] = {"horizontal", "vertical",    "square",        "elliptic",      "top left",
+    static const char* const names[] = {"horizontal", "vertical",    "square",       "elliptic",      "top left",
                                         "top right",  "bottom left", "bottom right", "top left diag", "top right diag"};
     return QStringLiteral("%1, Col: %2, %3")
         .arg(QLatin1String(names[std::size_t(style_)]))

@@ -192,7 +192,8 @@ TEST(Kit3DText, TurnedCaptionsAreCentredInTheirMeasuredBox)
             paper.canvas().Font = font;
             paper.canvas().FontColor = clBlack;
             const TRect at = OffsetRect(measured, 40, 40);
-            Draw3DText(paper.canvas(), QStringLiteral("Spínač"), &caption, nullptr, DrawStateEnabled, DT_SINGLELINE, at);
+            Draw3DText(paper.canvas(), QStringLiteral("Spínač"), &caption, nullptr, DrawStateEnabled, DT_SINGLELINE,
+                       at);
             QRect ink;
             EXPECT_GT(paper.inked(Background, &ink), 0) << angle << " " << int(style);
             // The turned letters stay inside the box, give or take the pixel
@@ -265,25 +266,37 @@ TEST(Kit3DText, DisabledCaptionsFollowTheirDisabledStyle)
 TEST(Kit3DText, EnabledStylesDrawTheirPasses)
 {
     using enum TKitThreeDStyle;
+    using enum TKitThreeDOrientation;
     const ClassicColors colors;
     const QString text = QStringLiteral("Zámek");
+    // Light depth 1, shadow depth 2; light colour yellow, shadow colour blue,
+    // font black, brush red.
     const struct {
         TKitThreeDStyle style;
+        TKitThreeDOrientation orientation;
         // Passes: offset from the rectangle's corner and colour.
         std::vector<std::tuple<int, int, TColor>> passes;
     } cases[] = {
-        {tdNone, {{0, 0, clBlack}}},
-        {tdSunken, {{1, 1, 0x00FFFF}, {0, 0, clBlack}}},
-        {tdRaised, {{0, 0, 0x00FFFF}, {1, 1, clBlack}}},
-        {tdSunkenShadow, {{0, 0, 0xFF0000}, {3, 3, 0x00FFFF}, {2, 2, clBlack}}},
-        {tdRaisedShadow, {{3, 3, 0xFF0000}, {0, 0, 0x00FFFF}, {1, 1, clBlack}}},
-        {tdPColorRaised, {{3, 3, 0xFF0000}, {0, 0, 0x00FFFF}, {1, 1, 0x0000FF}}},
-        {tdShadow, {{2, 2, 0xFF0000}, {0, 0, clBlack}}},
-        {tdExtrude, {{1, 1, 0xFF0000}, {2, 2, 0xFF0000}, {2, 2, clBlack}}},
+        {tdNone, toTopLeft, {{0, 0, clBlack}}},
+        {tdSunken, toTopLeft, {{1, 1, 0x00FFFF}, {0, 0, clBlack}}},
+        {tdRaised, toTopLeft, {{0, 0, 0x00FFFF}, {1, 1, clBlack}}},
+        {tdSunkenShadow, toTopLeft, {{0, 0, 0xFF0000}, {3, 3, 0x00FFFF}, {2, 2, clBlack}}},
+        {tdPColorSunken, toTopLeft, {{0, 0, 0xFF0000}, {3, 3, 0x00FFFF}, {2, 2, 0x0000FF}}},
+        {tdRaisedShadow, toTopLeft, {{3, 3, 0xFF0000}, {0, 0, 0x00FFFF}, {1, 1, clBlack}}},
+        {tdPColorRaised, toTopLeft, {{3, 3, 0xFF0000}, {0, 0, 0x00FFFF}, {1, 1, 0x0000FF}}},
+        {tdShadow, toTopLeft, {{2, 2, 0xFF0000}, {0, 0, clBlack}}},
+        // The trail steps towards the face, which takes the last place.
+        {tdExtrude, toTopLeft, {{1, 1, 0xFF0000}, {2, 2, 0xFF0000}, {2, 2, clBlack}}},
+        {tdExtrude, toBottomLeft, {{1, 2, 0xFF0000}, {2, 1, 0xFF0000}, {2, 1, clBlack}}},
+        {tdExtrude, toBottomRight, {{2, 2, 0xFF0000}, {1, 1, 0xFF0000}, {1, 1, clBlack}}},
+        {tdExtrude, toTopRight, {{2, 1, 0xFF0000}, {1, 2, 0xFF0000}, {1, 2, clBlack}}},
+        // From the middle of light and shadow to the shadow next to the face.
+        {tdExtrudeEnh, toTopLeft, {{1, 1, 0x7F7F7F}, {2, 2, 0xFF0000}, {2, 2, clBlack}}},
     };
     for (const auto& c : cases) {
         TKit3DCaption caption;
         caption.SetStyle(c.style);
+        caption.SetOrientation(c.orientation);
         caption.SetShadowDepth(2);
         caption.SetLightColor(0x00FFFF);
         caption.SetShadowColor(0xFF0000);
@@ -297,7 +310,7 @@ TEST(Kit3DText, EnabledStylesDrawTheirPasses)
         for (const auto& [dx, dy, color] : c.passes)
             plain(expected, text, Rect(4 + dx, 4 + dy, 70, 20), color, DT_SINGLELINE | DT_NOCLIP);
         EXPECT_GT(drawn.inked(), 0);
-        EXPECT_EQ(drawn.image(), expected.image()) << int(c.style);
+        EXPECT_EQ(drawn.image(), expected.image()) << int(c.style) << " " << int(c.orientation);
     }
 }
 

@@ -201,7 +201,8 @@ TEST(KitFrames, EmptyAndHugeRectanglesDrawNothingWrong)
     constexpr std::int32_t Max = std::numeric_limits<std::int32_t>::max();
     constexpr std::int32_t Min = std::numeric_limits<std::int32_t>::min();
     const ClassicColors colors;
-    const TRect rects[] = {Rect(0, 0, 0, 0), Rect(10, 10, 5, 5), Rect(Min, Min, Max, Max), Rect(-5, -5, 1'000'000'000, 3)};
+    const TRect rects[] = {Rect(0, 0, 0, 0), Rect(10, 10, 5, 5), Rect(Min, Min, Max, Max),
+                           Rect(-5, -5, 1'000'000'000, 3)};
     for (const TRect& start : rects) {
         Paper paper(16, 16);
         for (int style = 0; style < BorderStyleCount; ++style) {

@@ -246,6 +246,8 @@ TEST(KitFillObject, PictureStylesWithoutAPicture)
 
 TEST(KitFillObject, PicturePlacementsStayInsideTheRectangle)
 {
+    using enum TKitTileMode;
+    using enum TKitAlignment;
     const QImage blue = picture(2, 2, 0xFF0000FF);
     const struct {
         TKitTileMode mode;
@@ -253,11 +255,11 @@ TEST(KitFillObject, PicturePlacementsStayInsideTheRectangle)
         int offsetX;
         Rows pixels;
     } cases[] = {
-        {TKitTileMode::tmNone, TKitAlignment::agBottomRight, 0, {"......", ".rrrr.", ".rrrr.", ".rrbb.", ".rrbb.", "......"}},
-        {TKitTileMode::tmNone, TKitAlignment::agTopLeft, -1, {"......", ".brrr.", ".brrr.", ".rrrr.", ".rrrr.", "......"}},
-        {TKitTileMode::tmCenter, TKitAlignment::agTopLeft, 0, {"......", ".rrrr.", ".rbbr.", ".rbbr.", ".rrrr.", "......"}},
-        {TKitTileMode::tmStretch, TKitAlignment::agTopLeft, 0, {"......", ".bbbb.", ".bbbb.", ".bbbb.", ".bbbb.", "......"}},
-        {TKitTileMode::tmTile, TKitAlignment::agTopLeft, 0, {"......", ".bbbb.", ".bbbb.", ".bbbb.", ".bbbb.", "......"}},
+        {tmNone, agBottomRight, 0, {"......", ".rrrr.", ".rrrr.", ".rrbb.", ".rrbb.", "......"}},
+        {tmNone, agTopLeft, -1, {"......", ".brrr.", ".brrr.", ".rrrr.", ".rrrr.", "......"}},
+        {tmCenter, agTopLeft, 0, {"......", ".rrrr.", ".rbbr.", ".rbbr.", ".rrrr.", "......"}},
+        {tmStretch, agTopLeft, 0, {"......", ".bbbb.", ".bbbb.", ".bbbb.", ".bbbb.", "......"}},
+        {tmTile, agTopLeft, 0, {"......", ".bbbb.", ".bbbb.", ".bbbb.", ".bbbb.", "......"}},
     };
     for (const auto& c : cases) {
         TKitFillObject fill;
