@@ -186,7 +186,8 @@ void Measure3DText(const QString& text, TKit3DCaption* caption, TRect& rect, std
         if (caption)
             rect = InsetRect(rect, 0, 0, -measuredDepth(*caption), -measuredDepth(*caption));
     }
-    const std::int32_t grow = WrapAdd(growth, 1) * 2;
+    const std::int32_t once = WrapAdd(growth, 1);
+    const std::int32_t grow = WrapAdd(once, once);
     rect = InsetRect(rect, 0, 0, -grow, -grow);
 }
 

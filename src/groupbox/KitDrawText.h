@@ -22,7 +22,6 @@ inline constexpr std::uint32_t DT_EXPANDTABS = 0x40;
 inline constexpr std::uint32_t DT_NOCLIP = 0x100;
 inline constexpr std::uint32_t DT_CALCRECT = 0x400;
 inline constexpr std::uint32_t DT_NOPREFIX = 0x800;
-inline constexpr std::uint32_t DT_RTLREADING = 0x20000;
 
 // Font with CharacterExtra pixels after every character.
 QFont FontWithExtra(const QFont& font, int characterExtra);
@@ -38,7 +37,8 @@ TRect MeasureText(const QFont& font, int characterExtra, const QString& text, co
 // clipped to Rect unless DT_NOCLIP. Without DT_NOPREFIX an ampersand
 // underlines the next character and "&&" is one ampersand. With DT_CALCRECT it
 // draws nothing and sets Rect as MeasureText does. Answers the height of the
-// text. Inside a path the letters join the canvas's path instead.
+// text. Inside a path the letters join the canvas's path instead. Other flags
+// change nothing (right-to-left text is ordered by the text layout itself).
 int DrawTextEx(TKitCanvas& canvas, const QString& text, TRect& rect, std::uint32_t flags);
 
 // Writes Text with its top-left corner at (X, Y), turned about that corner by
