@@ -14,17 +14,17 @@ void TKitFxCaption::SetAngle(std::int16_t value)
     Change();
 }
 
-void TKitFxCaption::SetPosX(std::uint16_t value)
+void TKitFxCaption::SetPosX(std::int16_t value)
 {
     Update(posX_, value);
 }
 
-void TKitFxCaption::SetPosY(std::uint16_t value)
+void TKitFxCaption::SetPosY(std::int16_t value)
 {
     Update(posY_, value);
 }
 
-void TKitFxCaption::SetPos(std::uint16_t x, std::uint16_t y)
+void TKitFxCaption::SetPos(std::int16_t x, std::int16_t y)
 {
     BeginUpdate();
     SetPosX(x);

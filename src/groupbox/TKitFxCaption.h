@@ -14,12 +14,14 @@ public:
     // Degrees counter-clockwise, 0 to 360; 360 is kept as 0.
     std::int16_t Angle() const { return angle_; }
     void SetAngle(std::int16_t value);
-    std::uint16_t PosX() const { return posX_; }
-    void SetPosX(std::uint16_t value);
-    std::uint16_t PosY() const { return posY_; }
-    void SetPosY(std::uint16_t value);
+    // Signed: the centring of a turned text can put its start a pixel or two
+    // before the draw rectangle.
+    std::int16_t PosX() const { return posX_; }
+    void SetPosX(std::int16_t value);
+    std::int16_t PosY() const { return posY_; }
+    void SetPosY(std::int16_t value);
     // Sets both offsets without notifying.
-    void SetPos(std::uint16_t x, std::uint16_t y);
+    void SetPos(std::int16_t x, std::int16_t y);
 
     // From another Fx caption: every value with angle and offsets, then one
     // notification; from a plain 3D caption: its values, keeping the angle
@@ -28,6 +30,6 @@ public:
 
 private:
     std::int16_t angle_ = 0;
-    std::uint16_t posX_ = 0;
-    std::uint16_t posY_ = 0;
+    std::int16_t posX_ = 0;
+    std::int16_t posY_ = 0;
 };

@@ -26,6 +26,11 @@ void TKitObject::Assign(const TKitObject& source)
                             QLatin1String(metaObject()->className())));
 }
 
+QString TKitObject::GetDescription() const
+{
+    return {};
+}
+
 void TKitObject::Change()
 {
     if (!updating_)

@@ -22,6 +22,9 @@ public:
     // source throws KitError "Cannot assign a <source class> to a <class>".
     virtual void Assign(const TKitObject& source);
 
+    // A short text for the designer; empty unless a class has one.
+    virtual QString GetDescription() const;
+
 signals:
     void OnChange(TKitObject* sender);
 
