@@ -129,7 +129,6 @@ void TKitBitmapListItem::Assign(const TKitListItem& source)
     CopyBaseFields(*item);
     bitmap_ = item->Bitmap();
     pixelFormat_ = item->pixelFormat_;
-    NotifyChange();
 }
 
 TKitBitmapList::TKitBitmapList(QObject* owner)

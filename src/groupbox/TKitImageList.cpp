@@ -364,7 +364,6 @@ void TKitImageListItem::Assign(const TKitListItem& source)
     imageKind_ = item->imageKind_;
     masked_ = item->masked_;
     appendImages(*item);
-    NotifyChange();
 }
 
 TKitImageList::TKitImageList(QObject* owner)

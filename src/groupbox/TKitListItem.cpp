@@ -79,7 +79,8 @@ void TKitListItem::NotifyChange()
     if (ChangeLocked())
         return;
     TKitCustomComponent::NotifyChange();
-    if (TKitCustomContainer* list = Container())
+    TKitCustomContainer* list = Container();
+    if (list && !list->ChangeLocked())
         emit list->OnChange(this);
 }
 

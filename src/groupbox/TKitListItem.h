@@ -47,11 +47,12 @@ public:
     virtual void WriteItemData(QIODevice& stream);
     virtual std::uint8_t ItemFlags() const;
 
-    // Copies an item of the same kind; any other throws KitError.
+    // Copies an item of the same kind, quietly: the list that asks tells of
+    // the change. Any other kind throws KitError.
     virtual void Assign(const TKitListItem& source);
 
     // Also tells the list's OnChange, with the item as sender; the item's
-    // change lock holds both back.
+    // change lock holds both back, the list's its own.
     void NotifyChange() override;
 
 protected:

@@ -62,7 +62,6 @@ void TKitStringListItem::Assign(const TKitListItem& source)
         return;
     CopyBaseFields(*item);
     items_ = item->items_;
-    NotifyChange();
 }
 
 TKitStringList::TKitStringList(QObject* owner)

@@ -56,7 +56,6 @@ void TKitWaveListItem::Assign(const TKitListItem& source)
         return;
     CopyBaseFields(*item);
     wave_->Assign(*item->wave_);
-    NotifyChange();
 }
 
 TKitWaveList::TKitWaveList(QObject* owner)
