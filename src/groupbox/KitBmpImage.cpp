@@ -2,7 +2,9 @@
 
 #include "KitError.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QImageReader>
 #include <QList>
 #include <QtEndian>
 
@@ -247,7 +249,12 @@ QImage ReadBmpImage(QByteArrayView bytes)
     // Qt's reader takes the offset as given: hand it the one that holds.
     QByteArray file = bytes.toByteArray();
     qToLittleEndian(std::uint32_t(start), file.data() + 10);
-    const QImage image = QImage::fromData(file, "BMP");
+    QBuffer buffer(&file);
+    buffer.open(QIODevice::ReadOnly);
+    // Only the BMP reader sees the bytes, whatever else they resemble.
+    QImageReader reader(&buffer, "bmp");
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
     if (image.isNull())
         invalid();
     switch (image.format()) {
