@@ -32,7 +32,7 @@ int hashAt(const std::uint8_t* in, int n, int x)
     const std::uint32_t b0 = in[x];
     const std::uint32_t b1 = x + 1 < n ? in[x + 1] : 0;
     const std::uint32_t b2 = x + 2 < n ? in[x + 2] : 0;
-    return int(((((b0 << 4) ^ b1) << 4 ^ b2) * 40543u) >> 4 & 0xFFF);
+    return int(((((((b0 << 4) ^ b1) << 4) ^ b2) * 40543u) >> 4) & 0xFFF);
 }
 
 void putWord(std::vector<std::uint8_t>& out, int at, std::uint16_t value)
@@ -49,8 +49,9 @@ QByteArray LzrwCompressBlock(QByteArrayView chunk)
     if (chunk.size() > LzrwChunkSize)
         fail();
     const auto* in = reinterpret_cast<const std::uint8_t*>(chunk.data());
-    // Positions are kept as signed 16-bit values, as the format was designed:
-    // those from 32768 on read back negative and are never matched.
+    // Positions are kept as signed 16-bit values, so blocks come out byte for
+    // byte as the kit always wrote them: those from 32768 on read back
+    // negative and are never matched.
     std::array<std::int16_t, HashSize> table;
     table.fill(-1);
     std::vector<std::uint8_t> out(std::size_t(n) + 1 + Overrun);

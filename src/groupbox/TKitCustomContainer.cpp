@@ -9,6 +9,7 @@
 #include <QSaveFile>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 QString ListIndexError(qsizetype index)
