@@ -8,5 +8,3 @@ using TColor = std::int32_t;
 
 inline constexpr TColor clBtnShadow = TColor(0xFF000010);
 inline constexpr TColor clBtnHighlight = TColor(0xFF000014);
-// No colour: nothing is painted where it stands.
-inline constexpr TColor clNone = TColor(0x1FFFFFFF);

@@ -226,8 +226,7 @@ void TKitBitmapList::Draw(QPainter& canvas, int x, int y, int list, int /*image*
     const QImage* bitmap = BitmapAt(list);
     if (!bitmap || bitmap->isNull())
         return;
-    TRect drawn;
-    DrawSource(canvas, Bounds(x, y, bitmap->width(), bitmap->height()), *bitmap, drawn, nullptr, 0, 0,
+    DrawSource(canvas, Bounds(x, y, bitmap->width(), bitmap->height()), *bitmap, nullptr, 0, 0,
                Rect(0, 0, bitmap->width(), bitmap->height()));
 }
 
@@ -238,8 +237,8 @@ void TKitBitmapList::DrawRect(QPainter& canvas, const TRect& rect, TRect& drawnR
     const QImage* bitmap = BitmapAt(list);
     if (!bitmap || bitmap->isNull())
         return;
-    DrawSource(canvas, rect, *bitmap, drawnRect, nullptr, TransparentColor(list, image), flags,
-               Rect(0, 0, bitmap->width(), bitmap->height()));
+    drawnRect = DrawSource(canvas, rect, *bitmap, nullptr, TransparentColor(list, image), flags,
+                           Rect(0, 0, bitmap->width(), bitmap->height()));
 }
 
 void TKitBitmapList::DrawEffects(QPainter& canvas, const TRect& rect, int /*image*/, int list, TColor a,

@@ -1,6 +1,5 @@
 #include "TKitCustomImageList.h"
 
-#include "KitDrawStandIn.h"
 #include "TKitListItem.h"
 
 int ColoursByPixelFormat(TKitSavePixelFormat format)
@@ -61,11 +60,10 @@ void TKitCustomImageList::AssignDefaults(const TKitCustomContainer& source)
     defaultPixelFormat_ = static_cast<const TKitCustomImageList&>(source).defaultPixelFormat_;
 }
 
-void TKitCustomImageList::DrawSource(QPainter& canvas, const TRect& rect, const QImage& source, TRect& drawnRect,
-                                     const QImage* mask, TColor color, std::uint16_t flags,
-                                     const TRect& sourceRect)
+TRect TKitCustomImageList::DrawSource(QPainter& canvas, const TRect& rect, const QImage& source, const QImage* mask,
+                                      TColor color, std::uint16_t flags, const TRect& sourceRect)
 {
-    DrawImageRect(canvas, rect, &source, drawnRect, mask, source.colorTable(), color, flags, sourceRect);
+    return DrawImageRect(canvas, rect, &source, mask, color, flags, sourceRect);
 }
 
 void TKitCustomImageList::DrawSourceClipped(QPainter& canvas, const TRect& rect, const QImage& source,
@@ -73,9 +71,4 @@ void TKitCustomImageList::DrawSourceClipped(QPainter& canvas, const TRect& rect,
                                             std::uint16_t flags, const TRect& sourceRect)
 {
     DrawCanvasRectClipped(canvas, rect, &source, mask, color, clipOffset, flags, sourceRect);
-}
-
-std::uint16_t TKitCustomImageList::MaskedFlag()
-{
-    return dbMasked;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KitColor.h"
+#include "KitDrawStandIn.h"
 #include "KitRects.h"
 #include "TKitCustomContainer.h"
 
@@ -65,13 +65,11 @@ protected:
     void AssignDefaults(const TKitCustomContainer& source) override;
 
     // The lists reach the kit's drawing routines only through these two.
-    static void DrawSource(QPainter& canvas, const TRect& rect, const QImage& source, TRect& drawnRect,
-                           const QImage* mask, TColor color, std::uint16_t flags, const TRect& sourceRect);
+    static TRect DrawSource(QPainter& canvas, const TRect& rect, const QImage& source, const QImage* mask,
+                            TColor color, std::uint16_t flags, const TRect& sourceRect);
     static void DrawSourceClipped(QPainter& canvas, const TRect& rect, const QImage& source, const QImage* mask,
                                   TColor color, std::uint32_t clipOffset, std::uint16_t flags,
                                   const TRect& sourceRect);
-    // The mask flag of the drawing routines.
-    static std::uint16_t MaskedFlag();
 
 private:
     TKitSavePixelFormat defaultPixelFormat_ = TKitSavePixelFormat::spfDefault;

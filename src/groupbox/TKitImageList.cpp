@@ -4,9 +4,6 @@
 #include "KitStreamRecords.h"
 #include "KitStreamUtils.h"
 
-#include <QGuiApplication>
-#include <QPalette>
-
 namespace {
 
 constexpr int ImageListKind = 0;
@@ -17,35 +14,6 @@ constexpr std::uint32_t MaskedSlot = 0x10000;
 constexpr TColor TransparentMark = 0x02000000;
 constexpr QRgb Black = 0xFF000000;
 constexpr QRgb White = 0xFFFFFFFF;
-
-// A kit colour for painting: an RGB value, or a system colour from the
-// desktop's palette.
-QColor colourOf(TColor color)
-{
-    if ((std::uint32_t(color) >> 24) != 0xFF)
-        return QColor(color & 0xFF, color >> 8 & 0xFF, color >> 16 & 0xFF);
-    const QPalette palette = QGuiApplication::palette();
-    switch (color & 0xFF) {
-    case 5:
-        return palette.color(QPalette::Base);
-    case 8:
-        return palette.color(QPalette::Text);
-    case 13:
-        return palette.color(QPalette::Highlight);
-    case 14:
-        return palette.color(QPalette::HighlightedText);
-    case 16:
-        return palette.color(QPalette::Dark);
-    case 17:
-        return palette.color(QPalette::Disabled, QPalette::Text);
-    case 18:
-        return palette.color(QPalette::ButtonText);
-    case 20:
-        return palette.color(QPalette::Light);
-    default:
-        return palette.color(QPalette::Button);
-    }
-}
 
 QImage blankMask(int width, int height)
 {
@@ -218,13 +186,13 @@ void TKitImageListItem::maskedDraw(QPainter& canvas, const QRect& target, const 
 void TKitImageListItem::drawOnFill(QPainter& canvas, const QRect& target, const QRect& source, bool dither) const
 {
     QImage work(width_, height_, QImage::Format_RGB32);
-    work.fill(fillColor_ == clNone ? QColor(Qt::white) : colourOf(fillColor_));
+    work.fill(ToQColor(fillColor_));
     {
         QPainter painter(&work);
         maskedDraw(painter, work.rect(), source);
     }
     if (dither && ditherColor_ != clNone) {
-        const QRgb dot = colourOf(ditherColor_).rgb();
+        const QRgb dot = ToQColor(ditherColor_).rgb();
         for (int j = 0; j < height_; ++j) {
             for (int i = 0; i < width_; ++i) {
                 const bool set = paintStyle_ == 1 ? (i % 2 != j % 2) : (i % 2 == 0 || j % 2 == 0);
@@ -474,10 +442,10 @@ void TKitImageList::DrawRect(QPainter& canvas, const TRect& rect, TRect& drawnRe
         return;
     const TRect source = ImageRect(list, image);
     if (item->Masked()) {
-        DrawSource(canvas, rect, item->ImageStrip(), drawnRect, &item->MaskStrip(), 0, flags | MaskedFlag(), source);
+        drawnRect = DrawSource(canvas, rect, item->ImageStrip(), &item->MaskStrip(), 0, flags | dbMasked, source);
     } else {
-        DrawSource(canvas, rect, item->ImageStrip(), drawnRect, nullptr,
-                   TransparentColor(list, image) | TransparentMark, flags, source);
+        drawnRect = DrawSource(canvas, rect, item->ImageStrip(), nullptr,
+                               TransparentColor(list, image) | TransparentMark, flags, source);
     }
 }
 
@@ -489,7 +457,7 @@ void TKitImageList::DrawEffects(QPainter& canvas, const TRect& rect, int image, 
         return;
     const TRect source = ImageRect(list, image);
     if (item->Masked())
-        DrawSourceClipped(canvas, rect, item->ImageStrip(), &item->MaskStrip(), 0, b, flags | MaskedFlag(), source);
+        DrawSourceClipped(canvas, rect, item->ImageStrip(), &item->MaskStrip(), 0, b, flags | dbMasked, source);
     else
         DrawSourceClipped(canvas, rect, item->ImageStrip(), nullptr, a, b, flags, source);
 }
