@@ -151,24 +151,25 @@ TKitBitmapListItem* TKitBitmapList::BitmapItem(int index) const
     return static_cast<TKitBitmapListItem*>(Item(index));
 }
 
-QImage* TKitBitmapList::BitmapAt(int list)
+const QImage* TKitBitmapList::BitmapAt(int list) const
 {
-    auto* item = static_cast<TKitBitmapListItem*>(ItemAt(list));
+    const auto* item = static_cast<const TKitBitmapListItem*>(ItemAt(list));
     return item ? &item->Bitmap() : nullptr;
 }
 
 QImage* TKitBitmapList::Canvas(int list)
 {
-    return BitmapAt(list);
+    auto* item = static_cast<TKitBitmapListItem*>(ItemAt(list));
+    return item ? &item->Bitmap() : nullptr;
 }
 
-TRect TKitBitmapList::ImageRect(int list, int /*image*/)
+TRect TKitBitmapList::ImageRect(int list, int /*image*/) const
 {
     const QImage* bitmap = BitmapAt(list);
     return bitmap ? Rect(0, 0, bitmap->width(), bitmap->height()) : TRect{};
 }
 
-int TKitBitmapList::Dimension(int list, int which)
+int TKitBitmapList::Dimension(int list, int which) const
 {
     const QImage* bitmap = BitmapAt(list);
     if (!bitmap)
@@ -176,36 +177,36 @@ int TKitBitmapList::Dimension(int list, int which)
     return which == 0 ? bitmap->width() : which == 1 ? bitmap->height() : 0;
 }
 
-int TKitBitmapList::ImageCount(int list)
+int TKitBitmapList::ImageCount(int list) const
 {
     const QImage* bitmap = BitmapAt(list);
     return bitmap && !bitmap->isNull() ? 1 : 0;
 }
 
-bool TKitBitmapList::ValidImage(int list, int /*image*/)
+bool TKitBitmapList::ValidImage(int list, int /*image*/) const
 {
     return ImageCount(list) == 1;
 }
 
-void TKitBitmapList::GetBitmap(int list, int /*image*/, QImage* dest)
+void TKitBitmapList::GetBitmap(int list, int /*image*/, QImage& dest) const
 {
     const QImage* bitmap = BitmapAt(list);
-    if (bitmap && dest)
-        *dest = *bitmap;
+    if (bitmap && !bitmap->isNull())
+        dest = *bitmap;
 }
 
-bool TKitBitmapList::IsMasked(int /*list*/)
+bool TKitBitmapList::IsMasked(int /*list*/) const
 {
     return false;
 }
 
-QList<QRgb> TKitBitmapList::Palette(int list)
+QList<QRgb> TKitBitmapList::Palette(int list) const
 {
     const QImage* bitmap = BitmapAt(list);
     return bitmap ? bitmap->colorTable() : QList<QRgb>();
 }
 
-TColor TKitBitmapList::TransparentColor(int list, int /*image*/)
+TColor TKitBitmapList::TransparentColor(int list, int /*image*/) const
 {
     const QImage* bitmap = BitmapAt(list);
     if (!bitmap)
@@ -215,13 +216,13 @@ TColor TKitBitmapList::TransparentColor(int list, int /*image*/)
     return PixelColor(*bitmap, 0, bitmap->height() - 1) | TransparentMark;
 }
 
-TColor TKitBitmapList::Pixel(QPoint point, int list, int /*image*/)
+TColor TKitBitmapList::Pixel(QPoint point, int list, int /*image*/) const
 {
     const QImage* bitmap = BitmapAt(list);
     return bitmap ? PixelColor(*bitmap, point.x(), point.y()) : 0xFFFFFF;
 }
 
-void TKitBitmapList::Draw(QPainter& canvas, int x, int y, int list, int /*image*/)
+void TKitBitmapList::Draw(QPainter& canvas, int x, int y, int list, int /*image*/) const
 {
     const QImage* bitmap = BitmapAt(list);
     if (!bitmap || bitmap->isNull())
@@ -231,7 +232,7 @@ void TKitBitmapList::Draw(QPainter& canvas, int x, int y, int list, int /*image*
 }
 
 void TKitBitmapList::DrawRect(QPainter& canvas, const TRect& rect, TRect& drawnRect, int image, int list,
-                              std::uint16_t flags)
+                              std::uint16_t flags) const
 {
     drawnRect = {};
     const QImage* bitmap = BitmapAt(list);
@@ -242,7 +243,7 @@ void TKitBitmapList::DrawRect(QPainter& canvas, const TRect& rect, TRect& drawnR
 }
 
 void TKitBitmapList::DrawEffects(QPainter& canvas, const TRect& rect, int /*image*/, int list, TColor a,
-                                 std::uint32_t b, std::uint16_t flags)
+                                 std::uint32_t b, std::uint16_t flags) const
 {
     const QImage* bitmap = BitmapAt(list);
     if (!bitmap || bitmap->isNull())

@@ -48,22 +48,22 @@ public:
     TKitBitmapListItem* BitmapItem(int index) const;
 
     QImage* Canvas(int list) override;
-    TRect ImageRect(int list, int image) override;
-    int Dimension(int list, int which) override;
-    int ImageCount(int list) override;
-    bool ValidImage(int list, int image) override;
-    void GetBitmap(int list, int image, QImage* dest) override;
-    bool IsMasked(int list) override;
-    QList<QRgb> Palette(int list) override;
+    TRect ImageRect(int list, int image) const override;
+    int Dimension(int list, int which) const override;
+    int ImageCount(int list) const override;
+    bool ValidImage(int list, int image) const override;
+    void GetBitmap(int list, int image, QImage& dest) const override;
+    bool IsMasked(int list) const override;
+    QList<QRgb> Palette(int list) const override;
     // The bitmap's bottom-left pixel (white for monochrome), marked with
     // 0x02000000.
-    TColor TransparentColor(int list, int image) override;
-    TColor Pixel(QPoint point, int list, int image) override;
-    void Draw(QPainter& canvas, int x, int y, int list, int image) override;
+    TColor TransparentColor(int list, int image) const override;
+    TColor Pixel(QPoint point, int list, int image) const override;
+    void Draw(QPainter& canvas, int x, int y, int list, int image) const override;
     void DrawRect(QPainter& canvas, const TRect& rect, TRect& drawnRect, int image, int list,
-                  std::uint16_t flags) override;
+                  std::uint16_t flags) const override;
     void DrawEffects(QPainter& canvas, const TRect& rect, int image, int list, TColor a, std::uint32_t b,
-                     std::uint16_t flags) override;
+                     std::uint16_t flags) const override;
 
 protected:
     TKitListItem* CreateItem() override;
@@ -71,5 +71,5 @@ protected:
 
 private:
     // The bitmap of item List (fetched), or nullptr out of range.
-    QImage* BitmapAt(int list);
+    const QImage* BitmapAt(int list) const;
 };

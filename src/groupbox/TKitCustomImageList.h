@@ -39,27 +39,28 @@ public:
 
     // The bitmap item List draws from (to draw on it), or nullptr.
     virtual QImage* Canvas(int list) = 0;
-    virtual TRect ImageRect(int list, int image) = 0;
+    virtual TRect ImageRect(int list, int image) const = 0;
     // Which 0: width, 1: height; 0 for anything else or List out of range.
-    virtual int Dimension(int list, int which) = 0;
-    virtual int ImageCount(int list) = 0;
-    virtual bool ValidImage(int list, int image) = 0;
-    // Dest (ignored when nullptr) receives a copy of the picture.
-    virtual void GetBitmap(int list, int image, QImage* dest) = 0;
-    virtual bool IsMasked(int list) = 0;
+    virtual int Dimension(int list, int which) const = 0;
+    virtual int ImageCount(int list) const = 0;
+    virtual bool ValidImage(int list, int image) const = 0;
+    // Dest receives a copy of the picture; nothing happens to it for a
+    // picture that isn't there.
+    virtual void GetBitmap(int list, int image, QImage& dest) const = 0;
+    virtual bool IsMasked(int list) const = 0;
     // The colour table; empty out of range.
-    virtual QList<QRgb> Palette(int list) = 0;
+    virtual QList<QRgb> Palette(int list) const = 0;
     // 0xFFFFFF out of range.
-    virtual TColor TransparentColor(int list, int image) = 0;
-    virtual TColor Pixel(QPoint point, int list, int image) = 0;
+    virtual TColor TransparentColor(int list, int image) const = 0;
+    virtual TColor Pixel(QPoint point, int list, int image) const = 0;
     // The picture at (X, Y).
-    virtual void Draw(QPainter& canvas, int x, int y, int list, int image) = 0;
+    virtual void Draw(QPainter& canvas, int x, int y, int list, int image) const = 0;
     // The picture into Rect by the drawing flags; DrawnRect: where it went.
     virtual void DrawRect(QPainter& canvas, const TRect& rect, TRect& drawnRect, int image, int list,
-                          std::uint16_t flags) = 0;
+                          std::uint16_t flags) const = 0;
     // As DrawRect, transparent colour A, clipped by the flags with offset B.
     virtual void DrawEffects(QPainter& canvas, const TRect& rect, int image, int list, TColor a, std::uint32_t b,
-                             std::uint16_t flags) = 0;
+                             std::uint16_t flags) const = 0;
 
 protected:
     void AssignDefaults(const TKitCustomContainer& source) override;

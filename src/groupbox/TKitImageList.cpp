@@ -371,13 +371,13 @@ QImage* TKitImageList::Canvas(int list)
     return item ? &item->ImageStrip() : nullptr;
 }
 
-TRect TKitImageList::ImageRect(int list, int image)
+TRect TKitImageList::ImageRect(int list, int image) const
 {
     const TKitImageListItem* item = ImageOf(list, image);
     return item ? Bounds(item->ImageX(image), 0, item->Width(), item->Height()) : TRect{};
 }
 
-int TKitImageList::Dimension(int list, int which)
+int TKitImageList::Dimension(int list, int which) const
 {
     const TKitImageListItem* item = ItemOf(list);
     if (!item)
@@ -385,56 +385,55 @@ int TKitImageList::Dimension(int list, int which)
     return which == 0 ? item->Width() : which == 1 ? item->Height() : 0;
 }
 
-int TKitImageList::ImageCount(int list)
+int TKitImageList::ImageCount(int list) const
 {
     const TKitImageListItem* item = ItemOf(list);
     return item ? item->ImageCount() : -1;
 }
 
-bool TKitImageList::ValidImage(int list, int image)
+bool TKitImageList::ValidImage(int list, int image) const
 {
     return ImageOf(list, image);
 }
 
-void TKitImageList::GetBitmap(int list, int image, QImage* dest)
+void TKitImageList::GetBitmap(int list, int image, QImage& dest) const
 {
-    const TKitImageListItem* item = ImageOf(list, image);
-    if (item && dest)
-        *dest = item->ImageStrip().copy(item->ImageX(image), 0, item->Width(), item->Height());
+    if (const TKitImageListItem* item = ImageOf(list, image))
+        dest = item->ImageStrip().copy(item->ImageX(image), 0, item->Width(), item->Height());
 }
 
-bool TKitImageList::IsMasked(int list)
+bool TKitImageList::IsMasked(int list) const
 {
     const TKitImageListItem* item = ItemOf(list);
     return item && item->Masked();
 }
 
-QList<QRgb> TKitImageList::Palette(int list)
+QList<QRgb> TKitImageList::Palette(int list) const
 {
     const TKitImageListItem* item = ItemOf(list);
     return item ? item->ImageStrip().colorTable() : QList<QRgb>();
 }
 
-TColor TKitImageList::TransparentColor(int list, int image)
+TColor TKitImageList::TransparentColor(int list, int image) const
 {
     const TKitImageListItem* item = ImageOf(list, image);
     return item ? PixelColor(item->ImageStrip(), item->ImageX(image), item->Height() - 1) : 0xFFFFFF;
 }
 
-TColor TKitImageList::Pixel(QPoint point, int list, int image)
+TColor TKitImageList::Pixel(QPoint point, int list, int image) const
 {
     const TKitImageListItem* item = ImageOf(list, image);
     return item ? PixelColor(item->ImageStrip(), point.x() + item->ImageX(image), point.y()) : 0xFFFFFF;
 }
 
-void TKitImageList::Draw(QPainter& canvas, int x, int y, int list, int image)
+void TKitImageList::Draw(QPainter& canvas, int x, int y, int list, int image) const
 {
     if (const TKitImageListItem* item = ItemOf(list))
         item->Draw(canvas, x, y, image);
 }
 
 void TKitImageList::DrawRect(QPainter& canvas, const TRect& rect, TRect& drawnRect, int image, int list,
-                             std::uint16_t flags)
+                             std::uint16_t flags) const
 {
     drawnRect = {};
     const TKitImageListItem* item = ImageOf(list, image);
@@ -450,7 +449,7 @@ void TKitImageList::DrawRect(QPainter& canvas, const TRect& rect, TRect& drawnRe
 }
 
 void TKitImageList::DrawEffects(QPainter& canvas, const TRect& rect, int image, int list, TColor a, std::uint32_t b,
-                                std::uint16_t flags)
+                                std::uint16_t flags) const
 {
     const TKitImageListItem* item = ImageOf(list, image);
     if (!item)

@@ -101,22 +101,22 @@ public:
     TKitImageListItem* ImageItem(int index) const;
 
     QImage* Canvas(int list) override;
-    TRect ImageRect(int list, int image) override;
-    int Dimension(int list, int which) override;
+    TRect ImageRect(int list, int image) const override;
+    int Dimension(int list, int which) const override;
     // -1 when List is out of range.
-    int ImageCount(int list) override;
-    bool ValidImage(int list, int image) override;
-    void GetBitmap(int list, int image, QImage* dest) override;
-    bool IsMasked(int list) override;
-    QList<QRgb> Palette(int list) override;
+    int ImageCount(int list) const override;
+    bool ValidImage(int list, int image) const override;
+    void GetBitmap(int list, int image, QImage& dest) const override;
+    bool IsMasked(int list) const override;
+    QList<QRgb> Palette(int list) const override;
     // The strip's pixel at the image's bottom-left corner.
-    TColor TransparentColor(int list, int image) override;
-    TColor Pixel(QPoint point, int list, int image) override;
-    void Draw(QPainter& canvas, int x, int y, int list, int image) override;
+    TColor TransparentColor(int list, int image) const override;
+    TColor Pixel(QPoint point, int list, int image) const override;
+    void Draw(QPainter& canvas, int x, int y, int list, int image) const override;
     void DrawRect(QPainter& canvas, const TRect& rect, TRect& drawnRect, int image, int list,
-                  std::uint16_t flags) override;
+                  std::uint16_t flags) const override;
     void DrawEffects(QPainter& canvas, const TRect& rect, int image, int list, TColor a, std::uint32_t b,
-                     std::uint16_t flags) override;
+                     std::uint16_t flags) const override;
 
 protected:
     TKitListItem* CreateItem() override;

@@ -451,9 +451,12 @@ TEST(KitBitmapList, PictureOperations)
     EXPECT_EQ(list.Pixel(QPoint(1, 1), 0, 0), 0x1E140A);
     EXPECT_EQ(list.Pixel(QPoint(1, 1), 9, 0), 0xFFFFFF);
     QImage copy;
-    list.GetBitmap(0, 0, &copy);
+    list.GetBitmap(0, 0, copy);
     EXPECT_EQ(copy, list.BitmapItem(0)->Bitmap());
-    list.GetBitmap(0, 0, nullptr);
+    QImage untouched = picture(1, 1, qRgb(1, 1, 1));
+    list.GetBitmap(1, 0, untouched);
+    list.GetBitmap(4, 0, untouched);
+    EXPECT_EQ(untouched.pixel(0, 0), qRgb(1, 1, 1));
 
     QImage canvas = picture(10, 10, qRgb(255, 255, 255));
     {

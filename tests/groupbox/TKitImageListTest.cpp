@@ -326,7 +326,7 @@ TEST(KitImageList, PictureOperations)
     EXPECT_EQ(list.Pixel(QPoint(2, 1), 0, 1), TColor(qRed(c) | qGreen(c) << 8 | qBlue(c) << 16));
     EXPECT_EQ(list.Pixel(QPoint(2, 1), 2, 1), 0xFFFFFF);
     QImage copy;
-    list.GetBitmap(0, 1, &copy);
+    list.GetBitmap(0, 1, copy);
     EXPECT_EQ(copy.size(), QSize(4, 3));
     EXPECT_EQ(copy.pixel(1, 0), c);
     EXPECT_TRUE(list.Palette(0).isEmpty());
