@@ -6,6 +6,7 @@
 
 class KitXPStyles;
 class TKitApplication;
+class TKitContainer;
 
 // The control kit's process-wide state, set up in one place. Each program
 // creates one right after its QApplication and destroys it before it:
@@ -17,8 +18,7 @@ class TKitApplication;
 //  1. System information: nothing to set up; it is asked when needed.
 //  2. The application object (KitApplicationObject) with its running-copy
 //     mark, timer pool and settings store.
-//  3. The global resource container (KitApplicationObject's neighbour for
-//     image and bitmap lists) comes here, after the application object.
+//  3. The global resource container (GlobalContainer), created empty.
 //  4. The button style needs no state: nothing reads it.
 //  5. The visual-style binding and its theme manager.
 // None of this shows a window or writes a file. One runtime at a time.
@@ -32,9 +32,11 @@ public:
     KitRuntime& operator=(const KitRuntime&) = delete;
 
     TKitApplication& Application() const { return *application_; }
+    TKitContainer& Container() const { return *container_; }
     KitXPStyles& VisualStyles() const { return *visualStyles_; }
 
 private:
     std::unique_ptr<TKitApplication> application_;
+    std::unique_ptr<TKitContainer> container_;
     std::unique_ptr<KitXPStyles> visualStyles_;
 };

@@ -1,0 +1,196 @@
+#include "TKitCustomContainer.h"
+
+#include "KitContainerFile.h"
+#include "KitError.h"
+#include "KitStreamRecords.h"
+#include "TKitListItem.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+QString ListIndexError(qsizetype index)
+{
+    return QStringLiteral("List index out of bounds (%1)").arg(index);
+}
+
+TKitCustomContainer::TKitCustomContainer(std::uint8_t listKind, QObject* owner)
+    : TKitBaseController(owner)
+    , listKind_(listKind)
+{
+}
+
+TKitCustomContainer::~TKitCustomContainer()
+{
+    qDeleteAll(items_);
+}
+
+int TKitCustomContainer::Count() const
+{
+    return int(items_.size());
+}
+
+bool TKitCustomContainer::IsEmpty() const
+{
+    return Count() == 0;
+}
+
+TKitListItem* TKitCustomContainer::Item(int index) const
+{
+    TKitListItem* item = ItemAt(index);
+    if (!item)
+        throw KitError(ListIndexError(index));
+    return item;
+}
+
+TKitListItem* TKitCustomContainer::ItemAt(int index) const
+{
+    return index >= 0 && index < items_.size() ? items_[index] : nullptr;
+}
+
+void TKitCustomContainer::Append(TKitListItem* item)
+{
+    if (TKitCustomContainer* previous = item->Container())
+        previous->items_.removeAll(item);
+    item->setParent(this);
+    items_.append(item);
+}
+
+int TKitCustomContainer::AddItem(TKitListItem* item)
+{
+    if (!item) {
+        item = CreateItem();
+    } else if (!AcceptsItem(*item)) {
+        throw KitError(QStringLiteral("Cannot assign a %1 to a %2")
+                           .arg(QLatin1String(item->metaObject()->className()),
+                                QLatin1String(metaObject()->className())));
+    }
+    Append(item);
+    NotifyChange();
+    return Count() - 1;
+}
+
+void TKitCustomContainer::AddItemsFrom(const TKitCustomContainer& other)
+{
+    const QList<TKitListItem*> sources = other.items_;
+    for (const TKitListItem* source : sources) {
+        TKitListItem* item = CreateItem();
+        Append(item);
+        item->Assign(*source);
+    }
+    NotifyChange();
+}
+
+void TKitCustomContainer::DeleteItem(int index)
+{
+    delete Item(index);
+    items_.removeAt(index);
+    NotifyChange();
+}
+
+void TKitCustomContainer::MoveItem(int from, int to)
+{
+    Item(from);
+    Item(to);
+    items_.move(from, to);
+    NotifyChange();
+}
+
+void TKitCustomContainer::ClearItems()
+{
+    const QList<TKitListItem*> items = std::exchange(items_, {});
+    qDeleteAll(items);
+    NotifyChange();
+}
+
+void TKitCustomContainer::AssignDefaults(const TKitCustomContainer& source)
+{
+    defaultCompressed_ = source.defaultCompressed_;
+}
+
+void TKitCustomContainer::Assign(const TKitCustomContainer& source)
+{
+    if (source.metaObject() != metaObject()) {
+        throw KitError(QStringLiteral("Cannot assign a %1 to a %2")
+                           .arg(QLatin1String(source.metaObject()->className()),
+                                QLatin1String(metaObject()->className())));
+    }
+    if (&source == this)
+        return;
+    LockChange();
+    try {
+        ClearItems();
+        AssignDefaults(source);
+        AddItemsFrom(source);
+    } catch (...) {
+        UnlockChange(true);
+        throw;
+    }
+    UnlockChange(true);
+}
+
+void TKitCustomContainer::ReadItems(QIODevice& stream, bool withTable)
+{
+    // Every item takes at least its flag byte, every offset four bytes.
+    const qint64 count = CheckedCount(ReadLength(stream), BytesLeft(stream));
+    if (withTable && count > 0)
+        ReadBytes(stream, count * 4);
+    std::vector<std::unique_ptr<TKitListItem>> read;
+    read.reserve(std::size_t(count));
+    for (qint64 i = 0; i < count; ++i) {
+        read.emplace_back(CreateItem());
+        read.back()->ReadItemData(stream);
+    }
+    LockChange();
+    qDeleteAll(std::exchange(items_, {}));
+    for (auto& item : read)
+        items_.append(item.release());
+    UnlockChange(true);
+}
+
+void TKitCustomContainer::WriteItems(QIODevice& stream, bool withTable)
+{
+    WriteLength(stream, Count());
+    const qint64 tableAt = stream.pos();
+    withTable = withTable && Count() > 0;
+    if (withTable)
+        WriteBytes(stream, QByteArray(Count() * 4, '\0'));
+    QList<qint64> positions;
+    for (TKitListItem* item : std::as_const(items_)) {
+        positions.append(stream.pos());
+        item->WriteItemData(stream);
+    }
+    if (!withTable)
+        return;
+    const qint64 end = stream.pos();
+    if (!stream.seek(tableAt))
+        throw KitError(QString::fromLatin1(SWriteError));
+    for (const qint64 position : std::as_const(positions))
+        WriteLength(stream, std::int32_t(position));
+    if (!stream.seek(end))
+        throw KitError(QString::fromLatin1(SWriteError));
+}
+
+void TKitCustomContainer::SaveToContainerFile(const QString& name)
+{
+    QSaveFile file(name);
+    if (!file.open(QIODevice::WriteOnly))
+        throw KitError(QStringLiteral("Cannot create file ") + name);
+    WriteShortText(file, ContainerSignature(listKind_));
+    WriteItems(file, true);
+    if (!file.commit())
+        throw KitError(QStringLiteral("Cannot create file ") + name);
+}
+
+void TKitCustomContainer::LoadFromContainerFile(const QString& name)
+{
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly))
+        throw KitError(QStringLiteral("Cannot open file ") + name);
+    if (ReadContainerKind(file) != listKind_)
+        throw KitError(ContainerKindError(name));
+    ReadItems(file, true);
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "KitPaths.h"
+#include "TKitBaseController.h"
+
+#include <QIODevice>
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+
+class TKitListItem;
+
+// A resource list: it owns its items in order, stores them in a stream (the
+// list framing below) or a container file, and knows where items without
+// data fetch them from (ContainerSource, with ContainerPrefix and
+// ContainerFileName).
+//
+// List framing: a 32-bit count; with the offset table and a count above 0,
+// one 32-bit absolute stream position per item, where that item's data
+// begins; then the items' data in order.
+class TKitCustomContainer : public TKitBaseController
+{
+    Q_OBJECT
+public:
+    // Where an item without data takes it from (bitmap lists).
+    enum Source : std::uint8_t {
+        csStored = 0, // nowhere: it stays as stored
+        csContainerFile = 1, // entry Ident of the container file
+        csProgram = 2, // the program's bitmap resource Ident
+        csLibrary = 3, // a resource library (not read)
+        csFolder = 4, // a file per item in a folder
+    };
+
+    // ListKind: the index of the list's signature and file extension (see
+    // KitContainerFile.h).
+    explicit TKitCustomContainer(std::uint8_t listKind, QObject* owner = nullptr);
+    ~TKitCustomContainer() override;
+
+    std::uint8_t ListKind() const { return listKind_; }
+    bool DefaultCompressed() const { return defaultCompressed_; }
+    void SetDefaultCompressed(bool value) { defaultCompressed_ = value; }
+    TKitPathPrefix ContainerPrefix() const { return containerPrefix_; }
+    void SetContainerPrefix(TKitPathPrefix value) { containerPrefix_ = value; }
+    std::uint8_t ContainerSource() const { return containerSource_; }
+    void SetContainerSource(std::uint8_t value) { containerSource_ = value; }
+    const QString& ContainerFileName() const { return containerFileName_; }
+    void SetContainerFileName(const QString& value) { containerFileName_ = value; }
+
+    virtual int Count() const;
+    virtual bool IsEmpty() const;
+    // The item at Index; out of range throws KitError "List index out of
+    // bounds (n)".
+    virtual TKitListItem* Item(int index) const;
+
+    // Appends Item (the list takes it over, out of any list that held it) or,
+    // for nullptr, a new item of the list's kind; returns its index. An item
+    // of another kind throws KitError. Out-of-range indexes below throw "List
+    // index out of bounds (n)".
+    int AddItem(TKitListItem* item = nullptr);
+    // Appends a copy of each of Other's items; one notification at the end.
+    void AddItemsFrom(const TKitCustomContainer& other);
+    void DeleteItem(int index);
+    // Moves the item at From so that it ends up at To.
+    void MoveItem(int from, int to);
+    void ClearItems();
+
+    // From a list of the same class: its defaults and copies of its items.
+    // Any other list throws KitError.
+    virtual void Assign(const TKitCustomContainer& source);
+
+    // The list framing. Reading is all or nothing: a stream that fails to
+    // read leaves the list as it was.
+    virtual void ReadItems(QIODevice& stream, bool withTable);
+    virtual void WriteItems(QIODevice& stream, bool withTable);
+
+    // A container file: the list's signature, then the list framing with the
+    // offset table. A file of another kind throws "Cannot open file %s: name".
+    void SaveToContainerFile(const QString& name);
+    void LoadFromContainerFile(const QString& name);
+
+protected:
+    // A new, empty item of the list's kind, owned by the list.
+    virtual TKitListItem* CreateItem() = 0;
+    virtual bool AcceptsItem(const TKitListItem& item) const = 0;
+    virtual void AssignDefaults(const TKitCustomContainer& source);
+    // The item at Index, or nullptr when Index is out of range.
+    TKitListItem* ItemAt(int index) const;
+
+private:
+    void Append(TKitListItem* item);
+
+    std::uint8_t listKind_;
+    bool defaultCompressed_ = false;
+    TKitPathPrefix containerPrefix_ = TKitPathPrefix::ppProgram;
+    std::uint8_t containerSource_ = csStored;
+    QString containerFileName_;
+    QList<TKitListItem*> items_;
+};
+
+// The class library's text for an index outside a list.
+QString ListIndexError(qsizetype index);

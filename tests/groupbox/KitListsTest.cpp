@@ -1,0 +1,471 @@
+#include "groupbox/KitBmpImage.h"
+#include "groupbox/KitContainerFile.h"
+#include "groupbox/KitError.h"
+#include "groupbox/KitPaths.h"
+#include "groupbox/KitStreamRecords.h"
+#include "groupbox/KitStreamUtils.h"
+#include "groupbox/TKitBitmapList.h"
+#include "groupbox/TKitImageList.h"
+#include "groupbox/TKitStringList.h"
+#include "groupbox/TKitWave.h"
+#include "groupbox/TKitWaveList.h"
+#include "support/TempFolder.h"
+
+#include <QBuffer>
+#include <QSignalSpy>
+#include <QtEndian>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+QByteArray hex(const char* text)
+{
+    return QByteArray::fromHex(text);
+}
+
+QByteArray int32(std::int32_t value)
+{
+    QByteArray bytes(4, '\0');
+    qToLittleEndian(value, bytes.data());
+    return bytes;
+}
+
+QByteArray written(const std::function<void(QIODevice&)>& write)
+{
+    QByteArray bytes;
+    QBuffer stream(&bytes);
+    stream.open(QIODevice::WriteOnly);
+    write(stream);
+    return bytes;
+}
+
+void readInto(TKitCustomContainer& list, QByteArray bytes, bool withTable)
+{
+    QBuffer stream(&bytes);
+    stream.open(QIODevice::ReadOnly);
+    list.ReadItems(stream, withTable);
+}
+
+TKitStringListItem* addText(TKitStringList& list, const QStringList& lines, const QString& description = {},
+                            std::uint16_t ident = 0)
+{
+    auto* item = list.StringItem(list.AddItem());
+    item->SetItems(lines);
+    item->SetDescription(description);
+    item->SetIdent(ident);
+    return item;
+}
+
+QStringList linesOf(const TKitStringList& list)
+{
+    QStringList all;
+    for (int i = 0; i < list.Count(); ++i)
+        all += list.StringItem(i)->Items().join(u'|');
+    return all;
+}
+
+QByteArray waveImage(char sample)
+{
+    return hex("52494646 28000000 57415645 666d7420 10000000 0100 0100 401f0000 401f0000 0100 0800"
+               "64617461 04000000")
+        + QByteArray(4, sample);
+}
+
+QImage picture(int width, int height, QRgb colour)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+void expectError(const std::function<void()>& action, const QString& message, const char* name = "")
+{
+    try {
+        action();
+        ADD_FAILURE() << name << ": no error";
+    } catch (const KitError& e) {
+        EXPECT_EQ(e.text(), message) << name;
+    }
+}
+
+} // namespace
+
+TEST(KitLists, ItemHeaderLayout)
+{
+    const struct {
+        const char* name;
+        QStringList lines;
+        QString description;
+        std::uint16_t ident;
+        bool compressed;
+        QByteArray stored;
+    } cases[] = {
+        {"empty", {}, {}, 0, false, hex("00")},
+        {"ident only", {}, {}, 0x1234, false, hex("04 34120000")},
+        {"described text", {"x"}, "Popis", 7, false, hex("0e 05") + "Popis" + hex("07000000 03000000") + "x\r\n"},
+        {"compressed text", {"x"}, {}, 0, true, hex("09 08000000 04000000 80") + "x\r\n"},
+        {"long description", {}, QString(300, u'd'), 0, false, hex("02 ff") + QByteArray(255, 'd')},
+    };
+    for (const auto& c : cases) {
+        TKitStringListItem item;
+        item.SetItems(c.lines);
+        item.SetDescription(c.description);
+        item.SetIdent(c.ident);
+        item.SetItemCompressed(c.compressed);
+        EXPECT_EQ(written([&](QIODevice& s) { item.WriteItemData(s); }).toHex(' '), c.stored.toHex(' ')) << c.name;
+        TKitStringListItem back;
+        QByteArray bytes = c.stored;
+        QBuffer stream(&bytes);
+        stream.open(QIODevice::ReadOnly);
+        back.ReadItemData(stream);
+        EXPECT_EQ(back.Items(), c.lines) << c.name;
+        EXPECT_EQ(back.Description(), c.description.left(255)) << c.name;
+        EXPECT_EQ(back.Ident(), c.ident) << c.name;
+        EXPECT_EQ(back.ItemCompressed(), c.compressed) << c.name;
+    }
+}
+
+TEST(KitLists, ListFramingWithAndWithoutTable)
+{
+    TKitStringList list;
+    addText(list, {"a"});
+    addText(list, {"bc"});
+    const QByteArray first = hex("08 03000000") + "a\r\n";
+    const QByteArray second = hex("08 04000000") + "bc\r\n";
+    // Count, one absolute position per item, the items.
+    EXPECT_EQ(written([&](QIODevice& s) { list.WriteItems(s, true); }).toHex(' '),
+              (int32(2) + int32(12) + int32(12 + first.size()) + first + second).toHex(' '));
+    EXPECT_EQ(written([&](QIODevice& s) { list.WriteItems(s, false); }), int32(2) + first + second);
+    TKitStringList empty;
+    EXPECT_EQ(written([&](QIODevice& s) { empty.WriteItems(s, true); }), int32(0));
+    for (const bool withTable : {false, true}) {
+        TKitStringList back;
+        readInto(back, written([&](QIODevice& s) { list.WriteItems(s, withTable); }), withTable);
+        EXPECT_EQ(linesOf(back), QStringList({"a", "bc"}));
+    }
+}
+
+TEST(KitLists, AddDeleteMoveAndRoundTrip)
+{
+    TempFolder folder;
+    TKitStringList list;
+    addText(list, {"one"}, "first", 1);
+    addText(list, {"two", "lines"});
+    addText(list, {"three"}, {}, 3);
+    addText(list, {});
+    list.MoveItem(0, 2);
+    EXPECT_EQ(linesOf(list), QStringList({"two|lines", "three", "one", ""}));
+    list.DeleteItem(1);
+    EXPECT_EQ(linesOf(list), QStringList({"two|lines", "one", ""}));
+    list.StringItem(0)->SetItemCompressed(true);
+    list.SaveToContainerFile(folder.file("texts.txt"));
+    EXPECT_TRUE(folder.read("texts.txt").startsWith("\x08KitSLL30"));
+
+    TKitStringList back;
+    back.LoadFromContainerFile(folder.file("texts.txt"));
+    ASSERT_EQ(back.Count(), 3);
+    EXPECT_EQ(linesOf(back), linesOf(list));
+    EXPECT_TRUE(back.StringItem(0)->ItemCompressed());
+    EXPECT_EQ(back.StringItem(1)->Description(), QStringLiteral("first"));
+    EXPECT_EQ(back.StringItem(1)->Ident(), 1);
+    back.SaveToContainerFile(folder.file("again.txt"));
+    EXPECT_EQ(folder.read("again.txt"), folder.read("texts.txt"));
+
+    expectError([&] { list.DeleteItem(3); }, QStringLiteral("List index out of bounds (3)"));
+    expectError([&] { list.MoveItem(0, -1); }, QStringLiteral("List index out of bounds (-1)"));
+}
+
+TEST(KitLists, WaveAndBitmapListsRoundTrip)
+{
+    TempFolder folder;
+    TKitWaveList sounds;
+    sounds.AddItem();
+    {
+        QByteArray image = waveImage('\x42');
+        QBuffer stream(&image);
+        stream.open(QIODevice::ReadOnly);
+        auto* item = sounds.WaveItem(sounds.AddItem());
+        item->Wave().LoadWaveStream(stream);
+        item->SetItemCompressed(true);
+    }
+    sounds.SaveToContainerFile(folder.file("s.wav"));
+    TKitWaveList soundsBack;
+    soundsBack.LoadFromContainerFile(folder.file("s.wav"));
+    ASSERT_EQ(soundsBack.Count(), 2);
+    // A sound without data is only its header.
+    EXPECT_FALSE(soundsBack.WaveItem(0)->Wave().HasData());
+    EXPECT_EQ(soundsBack.WaveItem(1)->Wave().Data(), waveImage('\x42'));
+
+    TKitBitmapList bitmaps;
+    const TKitSavePixelFormat formats[] = {TKitSavePixelFormat::spfDefault, TKitSavePixelFormat::spfMono,
+                                           TKitSavePixelFormat::spf4bit, TKitSavePixelFormat::spf8bit};
+    for (const TKitSavePixelFormat format : formats) {
+        for (const bool compressed : {false, true}) {
+            auto* item = bitmaps.BitmapItem(bitmaps.AddItem());
+            item->SetBitmap(picture(7, 3, qRgb(255, 255, 255)));
+            item->SetPixelFormat(format);
+            item->SetItemCompressed(compressed);
+        }
+    }
+    bitmaps.AddItem();
+    bitmaps.SaveToContainerFile(folder.file("b.bmp"));
+    TKitBitmapList bitmapsBack;
+    bitmapsBack.LoadFromContainerFile(folder.file("b.bmp"));
+    ASSERT_EQ(bitmapsBack.Count(), 9);
+    for (int i = 0; i < 8; ++i) {
+        const auto* item = bitmapsBack.BitmapItem(i);
+        EXPECT_EQ(item->PixelFormat(), formats[i / 2]) << i;
+        EXPECT_EQ(item->ItemCompressed(), i % 2 == 1) << i;
+        EXPECT_EQ(item->StoredBitmap().size(), QSize(7, 3)) << i;
+        EXPECT_EQ(item->StoredBitmap().pixel(6, 2), qRgb(255, 255, 255)) << i;
+    }
+    EXPECT_TRUE(bitmapsBack.BitmapItem(8)->StoredBitmap().isNull());
+    bitmapsBack.SaveToContainerFile(folder.file("b2.bmp"));
+    EXPECT_EQ(folder.read("b2.bmp"), folder.read("b.bmp"));
+}
+
+// A list that fails to read stays as it was and hears of nothing.
+TEST(KitLists, BadStoredListsLeaveTheListAlone)
+{
+    const QByteArray good = hex("08 03000000") + "a\r\n";
+    const struct {
+        const char* name;
+        QByteArray stored;
+        bool withTable;
+    } cases[] = {
+        {"negative count", int32(-1), false},
+        {"count beyond the data", int32(1000) + good, false},
+        {"table cut short", int32(2) + int32(9), true},
+        {"second item missing", int32(2) + good, false},
+        {"item cut short", int32(1) + good.left(6), false},
+        {"text longer than the stream", int32(1) + hex("08 ffffff7f") + "a", false},
+        {"bad compressed text", int32(1) + hex("09 08000000 04000000 40800000"), false},
+    };
+    for (const auto& c : cases) {
+        TKitStringList list;
+        addText(list, {"kept"});
+        QSignalSpy changes(&list, &TKitCustomComponent::OnChange);
+        EXPECT_THROW(readInto(list, c.stored, c.withTable), KitError) << c.name;
+        EXPECT_EQ(linesOf(list), QStringList({"kept"})) << c.name;
+        EXPECT_EQ(changes.count(), 0) << c.name;
+        EXPECT_FALSE(list.ChangeLocked()) << c.name;
+    }
+}
+
+TEST(KitLists, ChangesReachTheListOnce)
+{
+    TKitStringList list;
+    QSignalSpy changes(&list, &TKitCustomComponent::OnChange);
+    auto* item = addText(list, {"a"});
+    changes.clear();
+    item->SetDescription(QStringLiteral("new"));
+    ASSERT_EQ(changes.count(), 1);
+    EXPECT_EQ(changes[0][0].value<TKitCustomComponent*>(), item);
+    item->SetDescription(QStringLiteral("new"));
+    EXPECT_EQ(changes.count(), 1);
+
+    changes.clear();
+    readInto(list, written([&](QIODevice& s) { list.WriteItems(s, false); }), false);
+    EXPECT_EQ(changes.count(), 1);
+    changes.clear();
+    TKitStringList other;
+    addText(other, {"x"});
+    addText(other, {"y"});
+    list.AddItemsFrom(other);
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(linesOf(list), QStringList({"a", "x", "y"}));
+}
+
+TEST(KitLists, AssignCopiesListsOfTheSameClassOnly)
+{
+    TKitStringList source;
+    source.SetDefaultCompressed(true);
+    addText(source, {"a", "b"}, "d", 9);
+    TKitStringList copy;
+    addText(copy, {"old"});
+    QSignalSpy changes(&copy, &TKitCustomComponent::OnChange);
+    copy.Assign(source);
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_TRUE(copy.DefaultCompressed());
+    ASSERT_EQ(copy.Count(), 1);
+    EXPECT_NE(copy.Item(0), source.Item(0));
+    EXPECT_EQ(copy.StringItem(0)->Items(), source.StringItem(0)->Items());
+    EXPECT_EQ(copy.StringItem(0)->Ident(), 9);
+
+    TKitImageList images;
+    images.SetDefaultPixelFormat(TKitSavePixelFormat::spf4bit);
+    TKitImageList imagesCopy;
+    imagesCopy.Assign(images);
+    EXPECT_EQ(imagesCopy.DefaultPixelFormat(), TKitSavePixelFormat::spf4bit);
+
+    TKitWaveList sounds;
+    EXPECT_THROW(sounds.Assign(source), KitError);
+    EXPECT_THROW(sounds.AddItem(new TKitStringListItem(&sounds)), KitError);
+    EXPECT_EQ(sounds.Count(), 0);
+}
+
+TEST(KitLists, AnItemAddedElsewhereLeavesItsOldList)
+{
+    TKitStringList first;
+    TKitStringList second;
+    auto* item = addText(first, {"moving"});
+    second.AddItem(item);
+    EXPECT_EQ(first.Count(), 0);
+    EXPECT_EQ(second.Count(), 1);
+    EXPECT_EQ(item->Container(), &second);
+}
+
+TEST(KitContainerFile, SignaturesAndExtensions)
+{
+    const char* signatures[] = {"KitIML30", "KitBML30", "KitWVL30", "KitSLL30", "KitGLL50", "KitRTL50", ""};
+    const char* extensions[] = {"iml", "bmp", "wav", "txt", "*", "rtf", ""};
+    for (int kind = 0; kind <= UnknownContainerKind; ++kind) {
+        EXPECT_EQ(ContainerSignature(kind), QLatin1String(signatures[kind]));
+        EXPECT_EQ(FileExtension(kind, false), QLatin1String(extensions[kind]));
+        EXPECT_EQ(FileExtension(kind, true), kind < UnknownContainerKind ? u'.' + QLatin1String(extensions[kind]) : QString());
+    }
+    EXPECT_EQ(TKitImageList().ListKind(), 0);
+    EXPECT_EQ(TKitBitmapList().ListKind(), 1);
+    EXPECT_EQ(TKitWaveList().ListKind(), 2);
+    EXPECT_EQ(TKitStringList().ListKind(), 3);
+}
+
+TEST(KitContainerFile, HeaderAndKinds)
+{
+    TempFolder folder;
+    folder.write("w.bin", "\x08KitWVL30" + int32(2) + int32(17) + int32(30) + QByteArray(20, 'x'));
+    folder.write("x.bin", "\x08KitXXX30" + int32(5));
+    folder.write("len.bin", "\x07KitWVL30" + int32(0));
+    std::int32_t count = 0;
+    QList<std::int32_t> offsets{99};
+    EXPECT_EQ(ReadContainerHeader(folder.file("w.bin"), count, &offsets), 2);
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(offsets, QList<std::int32_t>({17, 30}));
+    offsets = {99};
+    EXPECT_EQ(ReadContainerHeader(folder.file("x.bin"), count, &offsets), UnknownContainerKind);
+    EXPECT_EQ(count, 5);
+    EXPECT_EQ(offsets, QList<std::int32_t>({99}));
+    EXPECT_EQ(ReadContainerHeader(folder.file("len.bin"), count, nullptr), UnknownContainerKind);
+
+    TKitBitmapListItem item;
+    expectError([&] { LoadItemFromFile(folder.file("w.bin"), 1, nullptr, item, 0); },
+                QStringLiteral("Cannot open file %s: ") + folder.file("w.bin"));
+    TKitBitmapList bitmaps;
+    expectError([&] { bitmaps.LoadFromContainerFile(folder.file("w.bin")); },
+                QStringLiteral("Cannot open file %s: ") + folder.file("w.bin"));
+    EXPECT_THROW(ReadContainerHeader(folder.file("none.bin"), count, nullptr), KitError);
+}
+
+TEST(KitContainerFile, CountsAndOffsetsAreCheckedBeforeUse)
+{
+    TempFolder folder;
+    const QByteArray item = hex("08 03000000") + "a\r\n";
+    const QByteArray head = "\x08KitSLL30";
+    const struct {
+        const char* name;
+        QByteArray file;
+        int index;
+        QString message;
+    } cases[] = {
+        {"negative count", head + int32(-1), 0, "Invalid stream format"},
+        {"more offsets than bytes", head + int32(0x40000000) + int32(17), 0, "Invalid stream format"},
+        {"index past the offsets", head + int32(1) + int32(17) + item, 1, "List index out of bounds (1)"},
+        {"negative index", head + int32(1) + int32(17) + item, -1, "List index out of bounds (-1)"},
+        {"offset past the end", head + int32(1) + int32(5000) + item, 0, "Invalid stream format"},
+        {"negative offset", head + int32(1) + int32(-3) + item, 0, "Invalid stream format"},
+        {"offset into the table", head + int32(1) + int32(13) + item, 0, "Stream read error"},
+    };
+    for (const auto& c : cases) {
+        folder.write("c.txt", c.file);
+        TKitStringListItem target;
+        expectError([&] { LoadItemFromFile(folder.file("c.txt"), 3, nullptr, target, c.index); }, c.message, c.name);
+    }
+    folder.write("c.txt", head + int32(1) + int32(17) + item);
+    TKitStringListItem target;
+    LoadItemFromFile(folder.file("c.txt"), 3, nullptr, target, 0);
+    EXPECT_EQ(target.Items(), QStringList({"a"}));
+}
+
+TEST(KitBitmapList, FetchesEmptyBitmapsFromTheListsSource)
+{
+    TempFolder folder;
+    TKitBitmapList stored;
+    for (const QRgb colour : {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255)})
+        stored.BitmapItem(stored.AddItem())->SetBitmap(picture(4, 2, colour));
+    stored.SaveToContainerFile(folder.file("icons.bml"));
+
+    TKitBitmapList fromFile;
+    fromFile.SetContainerSource(TKitCustomContainer::csContainerFile);
+    fromFile.SetContainerPrefix(TKitPathPrefix::ppFixed);
+    fromFile.SetContainerFileName(folder.file("icons.bml"));
+    auto* item = fromFile.BitmapItem(fromFile.AddItem());
+    item->SetIdent(2);
+    EXPECT_TRUE(item->StoredBitmap().isNull());
+    EXPECT_EQ(fromFile.Pixel(QPoint(3, 1), 0, 0), 0xFF0000);
+    EXPECT_EQ(item->StoredBitmap().size(), QSize(4, 2));
+
+    QByteArray bmp = BitmapStreamImage(picture(3, 3, qRgb(0, 255, 0)));
+    folder.write("ico12.bmp", bmp);
+    TKitBitmapList fromFolder;
+    fromFolder.SetContainerSource(TKitCustomContainer::csFolder);
+    fromFolder.SetContainerPrefix(TKitPathPrefix::ppFixed);
+    fromFolder.SetContainerFileName(folder.file("icons.bml"));
+    auto* folderItem = fromFolder.BitmapItem(fromFolder.AddItem());
+    folderItem->SetIdent(12);
+    EXPECT_EQ(fromFolder.Dimension(0, 0), 3);
+    folderItem->SetIdent(13);
+    folderItem->ClearItemData();
+    expectError([&] { fromFolder.ImageCount(0); }, QStringLiteral("Cannot open file ") + folder.file("ico13.bmp"));
+
+    for (const std::uint8_t source : {TKitCustomContainer::csStored, TKitCustomContainer::csLibrary}) {
+        TKitBitmapList list;
+        list.SetContainerSource(source);
+        list.SetContainerFileName(folder.file("icons.bml"));
+        list.AddItem();
+        EXPECT_EQ(list.ImageCount(0), 0);
+    }
+}
+
+TEST(KitBitmapList, PictureOperations)
+{
+    TKitBitmapList list;
+    QImage image = picture(5, 4, qRgb(10, 20, 30));
+    image.setPixel(0, 3, qRgb(1, 2, 3));
+    list.BitmapItem(list.AddItem())->SetBitmap(image);
+    list.AddItem();
+    EXPECT_EQ(list.ImageCount(0), 1);
+    EXPECT_EQ(list.ImageCount(1), 0);
+    EXPECT_EQ(list.ImageCount(2), 0);
+    EXPECT_TRUE(list.ValidImage(0, 7));
+    EXPECT_FALSE(list.ValidImage(1, 0));
+    EXPECT_EQ(list.ImageRect(0, 0), Rect(0, 0, 5, 4));
+    EXPECT_EQ(list.Dimension(0, 0), 5);
+    EXPECT_EQ(list.Dimension(0, 1), 4);
+    EXPECT_EQ(list.Dimension(0, 2), 0);
+    EXPECT_EQ(list.Dimension(5, 0), 0);
+    EXPECT_FALSE(list.IsMasked(0));
+    EXPECT_EQ(list.TransparentColor(0, 0), 0x02030201);
+    EXPECT_EQ(list.TransparentColor(9, 0), 0xFFFFFF);
+    EXPECT_EQ(list.Pixel(QPoint(1, 1), 0, 0), 0x1E140A);
+    EXPECT_EQ(list.Pixel(QPoint(1, 1), 9, 0), 0xFFFFFF);
+    QImage copy;
+    list.GetBitmap(0, 0, copy);
+    EXPECT_EQ(copy, list.BitmapItem(0)->Bitmap());
+    QImage untouched = picture(1, 1, qRgb(1, 1, 1));
+    list.GetBitmap(1, 0, untouched);
+    list.GetBitmap(4, 0, untouched);
+    EXPECT_EQ(untouched.pixel(0, 0), qRgb(1, 1, 1));
+
+    QImage canvas = picture(10, 10, qRgb(255, 255, 255));
+    {
+        QPainter painter(&canvas);
+        list.Draw(painter, 2, 3, 0, 0);
+        list.Draw(painter, 0, 0, 1, 0);
+    }
+    EXPECT_EQ(canvas.pixel(2, 3), qRgb(10, 20, 30));
+    EXPECT_EQ(canvas.pixel(2, 6), qRgb(1, 2, 3));
+    EXPECT_EQ(canvas.pixel(1, 3), qRgb(255, 255, 255));
+    EXPECT_EQ(canvas.pixel(7, 3), qRgb(255, 255, 255));
+}
