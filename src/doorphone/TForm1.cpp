@@ -229,7 +229,13 @@ void TForm1::Timer1Timer()
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
-    // There is no way to cancel the close.
+    // A value typed into the focused field counts for the save the close
+    // offers; a field that refuses its value keeps the window open with its
+    // message. Otherwise there is no way to cancel the close.
+    if (!closed_ && !commitFocusedField()) {
+        event->ignore();
+        return;
+    }
     if (!closed_) {
         closed_ = true;
         guarded([this] { FormClose(); });
@@ -253,14 +259,16 @@ void TForm1::FormClose()
 
 void TForm1::Konec1Click()
 {
-    close();
-    QApplication::quit();
+    if (close())
+        QApplication::quit();
 }
 
 void TForm1::Tastora1Click()
 {
     StartKeypadProgram = true;
     Konec1Click();
+    if (!closed_)
+        StartKeypadProgram = false;
 }
 
 void TForm1::ApplyColorScheme()

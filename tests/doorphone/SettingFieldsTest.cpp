@@ -329,3 +329,28 @@ TEST_F(FieldsWindow, ToneDetectionOpensFromItsButtonWhenAllowed)
     button->click();
     EXPECT_FALSE(program->forms().Form10->isVisible());
 }
+
+TEST_F(FieldsWindow, TheFocusedFieldCountsBeforeSaveAndClose)
+{
+    // Typed, still focused, then saved from the tool button: the saved file
+    // has the checked value.
+    main().Texts[TextTable::SettingsFileName] = dir.file("unit.XDI");
+    main().PageControl1->setCurrentIndex(2);
+    field("ComboBox6")->setFocus();
+    combo("ComboBox6")->lineEdit()->selectAll();
+    QTest::keyClicks(combo("ComboBox6")->lineEdit(), "7");
+    main().Uloit1Click();
+    EXPECT_EQ(text("Edit150"), "07");
+    main().fields().setText(u"Edit150", "99");
+    main().LoadFromSettingsFile();
+    EXPECT_EQ(text("Edit150"), "07");
+
+    // A refused value keeps the window open with its message.
+    main().PageControl1->setCurrentIndex(0);
+    field("Edit144")->setFocus();
+    edit("Edit144")->clear();
+    dialogs.messages.clear();
+    EXPECT_FALSE(main().close());
+    EXPECT_EQ(dialogs.messages, QStringList{"Heslo musí obsahovat 4 číslice"});
+    EXPECT_TRUE(dialogs.questions.filter("Uložit soubor").isEmpty());
+}
