@@ -1,12 +1,10 @@
 #include "TForm2.h"
 
-#include "platform/Dialogs.h"
+#include "LogoPicture.h"
 #include "platform/ErrorEdge.h"
-#include "platform/IniFile.h"
 #include "platform/JpegImage.h"
 #include "platform/Shell.h"
 #include "platform/Version.h"
-#include "platform/WorkFolder.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -19,7 +17,6 @@ namespace {
 
 constexpr int LogoWidth = 150;
 constexpr int LogoHeight = 70;
-const QString DefaultLogo = QStringLiteral("Quorinda.BMP");
 
 QLabel* label(QWidget* parent, const char* name, const QString& text = {})
 {
@@ -188,24 +185,8 @@ void TForm2::loadLogo(const QString& path)
 
 void TForm2::replaceLogo()
 {
-    const QString workDir = host_.workDir();
-    const QString languageFile = workfolder::resolve(host_.languageFile());
-    if (!workfolder::fileExists(languageFile))
-        return;
-    const QString current = IniFile(languageFile).read(QStringLiteral("Name"), QStringLiteral("8"), DefaultLogo);
-    dialogs::FileDialogRequest request;
-    request.kind = dialogs::FileDialogKind::Picture;
-    request.folder = workDir;
-    request.fileName = workDir + u'/' + current;
-    const std::optional<QString> chosen = dialogs::RunFileDialog(request);
-    if (!chosen)
-        return; // cancelling changes nothing
-    const QImage picture = loadPicture(*chosen);
-    if (picture.height() > LogoHeight || picture.width() > LogoWidth) {
-        dialogs::ShowMessage(host_.pictureTooLargeText());
-        return;
-    }
-    WritePrivateProfileString(QStringLiteral("Name"), QStringLiteral("8"), workfolder::fileNamePart(*chosen),
-                              languageFile);
-    Image1->setPixmap(QPixmap::fromImage(picture));
+    const std::optional<QImage> picture = ChooseLogo({host_.workDir(), host_.languageFile(), QStringLiteral("8"),
+                                                      QSize(LogoWidth, LogoHeight), host_.pictureTooLargeText()});
+    if (picture)
+        Image1->setPixmap(QPixmap::fromImage(*picture));
 }

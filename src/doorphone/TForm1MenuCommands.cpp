@@ -4,12 +4,11 @@
 #include "DoorPhoneLanguageKeys.h"
 #include "DoorPhoneSettingsFile.h"
 #include "Forms.h"
+#include "common/LogoPicture.h"
 #include "common/TForm2.h"
 #include "common/TForm5.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorEdge.h"
-#include "platform/IniFile.h"
-#include "platform/JpegImage.h"
 #include "platform/Shell.h"
 #include "platform/WorkFolder.h"
 
@@ -181,27 +180,11 @@ void TForm1::Oprogramu1Click()
 void TForm1::Image1Click()
 {
     RememberWorkDir();
-    const QString languageFile = workfolder::resolve(Texts[TextTable::LanguageFile]);
-    if (!workfolder::fileExists(languageFile))
-        return;
-    const QString workDir = Texts[TextTable::WorkDir];
-    const QString current = IniFile(languageFile).read(QStringLiteral("Name"), QStringLiteral("9"),
-                                                     languageKey("Name", "9").builtIn());
-    dialogs::FileDialogRequest request;
-    request.kind = dialogs::FileDialogKind::Picture;
-    request.folder = workDir;
-    request.fileName = workDir + u'/' + current;
-    const std::optional<QString> chosen = dialogs::RunFileDialog(request);
-    if (!chosen)
-        return; // cancelling changes nothing
-    const QImage picture = loadPicture(*chosen);
-    if (picture.height() > LogoMaxHeight || picture.width() > LogoMaxWidth) {
-        dialogs::ShowMessage(LogoPictureTooLargeText);
-        return;
-    }
-    WritePrivateProfileString(QStringLiteral("Name"), QStringLiteral("9"), workfolder::fileNamePart(*chosen),
-                              languageFile);
-    control<QLabel>("Image1")->setPixmap(QPixmap::fromImage(picture));
+    const std::optional<QImage> picture =
+        ChooseLogo({Texts[TextTable::WorkDir], Texts[TextTable::LanguageFile], QStringLiteral("9"),
+                    QSize(LogoMaxWidth, LogoMaxHeight), LogoPictureTooLargeText});
+    if (picture)
+        control<QLabel>("Image1")->setPixmap(QPixmap::fromImage(*picture));
 }
 
 } // namespace doorphone

@@ -1,0 +1,32 @@
+#include "LogoPicture.h"
+
+#include "platform/Dialogs.h"
+#include "platform/IniFile.h"
+#include "platform/JpegImage.h"
+#include "platform/WorkFolder.h"
+
+namespace {
+const QString NameSection = QStringLiteral("Name");
+const QString DefaultLogo = QStringLiteral("Quorinda.BMP");
+} // namespace
+
+std::optional<QImage> ChooseLogo(const LogoChoice& choice)
+{
+    const QString languageFile = workfolder::resolve(choice.languageFile);
+    if (!workfolder::fileExists(languageFile))
+        return std::nullopt;
+    dialogs::FileDialogRequest request;
+    request.kind = dialogs::FileDialogKind::Picture;
+    request.folder = choice.workDir;
+    request.fileName = choice.workDir + u'/' + IniFile(languageFile).read(NameSection, choice.key, DefaultLogo);
+    const std::optional<QString> chosen = dialogs::RunFileDialog(request);
+    if (!chosen)
+        return std::nullopt; // cancelling changes nothing
+    const QImage picture = loadPicture(*chosen);
+    if (picture.height() > choice.maxSize.height() || picture.width() > choice.maxSize.width()) {
+        dialogs::ShowMessage(choice.tooLargeText);
+        return std::nullopt;
+    }
+    WritePrivateProfileString(NameSection, choice.key, workfolder::fileNamePart(*chosen), languageFile);
+    return picture;
+}
