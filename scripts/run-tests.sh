@@ -22,7 +22,7 @@ echo "== fuzz"
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DORVEX_BUILD_TESTS=OFF -DORVEX_BUILD_FUZZERS=ON >/dev/null
-cmake --build build-fuzz
+cmake --build build-fuzz --target all_fuzzers
 for fuzzer in build-fuzz/fuzzers/fuzz_*; do
   [ -x "$fuzzer" ] || continue
   corpus="fuzz/corpus/$(basename "$fuzzer")"
