@@ -12,12 +12,12 @@ StatusBar::StatusBar(const QList<PanelSpec>& panels, QWidget* parent)
     layout->setContentsMargins(1, 1, 1, 1);
     layout->setSpacing(2);
     for (int i = 0; i < panels.size(); ++i) {
-        const PanelSpec& spec = panels.at(i);
-        auto* label = new QLabel(spec.text, this);
+        const PanelSpec& panel = panels.at(i);
+        auto* label = new QLabel(panel.text, this);
         label->setObjectName(QStringLiteral("Panel%1").arg(i));
-        label->setFixedWidth(spec.width);
-        label->setAlignment(spec.alignment | Qt::AlignVCenter);
-        label->setFrameShape(spec.bevel ? QFrame::Panel : QFrame::NoFrame);
+        label->setFixedWidth(panel.width);
+        label->setAlignment(panel.alignment | Qt::AlignVCenter);
+        label->setFrameShape(panel.bevel ? QFrame::Panel : QFrame::NoFrame);
         label->setFrameShadow(QFrame::Sunken);
         label->installEventFilter(this);
         layout->addWidget(label);
