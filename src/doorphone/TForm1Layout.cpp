@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -120,12 +121,17 @@ void TForm1::buildTopRow(QWidget* parent)
 {
     auto* row = new QHBoxLayout;
     row->setSpacing(4);
-    BitBtn3 = toolButton(parent, "BitBtn3", QStringLiteral("⇩"));
+    // The read-all and write-all buttons carry a glyph only.
+    BitBtn3 = toolButton(parent, "BitBtn3", QString());
+    BitBtn3->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
+    BitBtn3->setFixedWidth(36);
     Label166 = new QLabel(parent);
     Label166->setObjectName(QStringLiteral("Label166"));
     Label166->setFixedSize(8, 24);
     Label166->setAutoFillBackground(true);
-    BitBtn6 = toolButton(parent, "BitBtn6", QStringLiteral("⇧"));
+    BitBtn6 = toolButton(parent, "BitBtn6", QString());
+    BitBtn6->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
+    BitBtn6->setFixedWidth(36);
     BitBtn1 = toolButton(parent, "BitBtn1");
     BitBtn2 = toolButton(parent, "BitBtn2");
     BitBtn4 = toolButton(parent, "BitBtn4");
