@@ -36,9 +36,11 @@ std::optional<QString> ScriptedDialogs::file(const dialogs::FileDialogRequest& r
         unexpected.append(QStringLiteral("file dialog: ") + request.title);
         return std::nullopt;
     }
-    std::optional<QString> answer = fileAnswers_.front();
+    const FileAnswer answer = fileAnswers_.front();
     fileAnswers_.pop_front();
-    return answer;
+    if (!answer.chosen)
+        return std::nullopt;
+    return answer.path;
 }
 
 bool ScriptedDialogs::print(QPrinter&)

@@ -19,7 +19,7 @@ public:
     ~ScriptedDialogs() override;
 
     void answerQuestion(bool yes) { questionAnswers_.push_back(yes); }
-    void answerFile(std::optional<QString> file) { fileAnswers_.push_back(std::move(file)); }
+    void answerFile(const std::optional<QString>& file) { fileAnswers_.push_back({file.has_value(), file.value_or(QString())}); }
     void answerPrint(bool accept) { printAnswers_.push_back(accept); }
 
     QStringList messages;
@@ -35,6 +35,11 @@ public:
 
 private:
     std::deque<bool> questionAnswers_;
-    std::deque<std::optional<QString>> fileAnswers_;
+    struct FileAnswer
+    {
+        bool chosen;
+        QString path;
+    };
+    std::deque<FileAnswer> fileAnswers_;
     std::deque<bool> printAnswers_;
 };
