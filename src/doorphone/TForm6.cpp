@@ -166,7 +166,7 @@ QString TForm6::text(TransferText which) const
     switch (which) {
     case TransferText::CommunicationError:
         return texts[TextTable::CommunicationErrorMsg];
-    case TransferText::KeypadAttached:
+    case TransferText::WrongDevice:
         return texts[TextTable::KeypadAttachedMsg];
     case TransferText::UsbNotRecognised:
         return texts[TextTable::UsbLostMsg];

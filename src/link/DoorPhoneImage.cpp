@@ -378,7 +378,7 @@ void ParseDoorPhoneVersion(TransferState& state, SettingFields& f)
         const QString value = CharToCodeText(reply.sliced(2 * i + 1, 1));
         switch (reply[2 * i]) {
         case 'V':
-            state.FirmwareText = value.left(1) + u'.' + value.mid(1);
+            state.FirmwareText = FirmwareTextOf(value);
             break;
         case 'N': {
             (state.IdentBeforeWrite ? state.DeviceButtons : state.PanelButtons) = value;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/IdentReply.h"
 #include "link/SettingFields.h"
 #include "link/TransferState.h"
 #include "platform/ErrorEdge.h"
@@ -13,7 +14,6 @@
 
 inline constexpr int DoorPhoneImageSize = 128;
 inline constexpr int DoorPhoneImageMarker = 85; // byte 0, 'U'
-inline constexpr int IdentReplySize = 8;
 
 // A setting field whose text can't go into the image: a number field
 // (Edit133, Edit146 to Edit150, Edit152 to Edit155, ComboBox12, Edit157 unless

@@ -1,17 +1,8 @@
 #include "TransferEngine.h"
 
 #include "link/DoorPhoneImage.h"
-#include "platform/Cp1250.h"
-
-#include <algorithm>
-#include <cstdint>
-#include <utility>
 
 namespace {
-
-const QString IdentCommand = QStringLiteral("VER");
-const QString ReadCommand = QStringLiteral("PC");
-const QString WriteCommand = QStringLiteral("PZ");
 
 const QColor LampOpening(255, 0, 255);
 const QColor LampByteWritten(0, 128, 128);
@@ -19,351 +10,86 @@ const QColor LampIdentIncomplete(0, 0, 255);
 const QColor LampTimeout(255, 0, 0);
 const QColor LampWriteDone(255, 255, 0);
 
-constexpr int ProgressMax = 127;
-constexpr int IdentStartProgress = 2;
-constexpr int IdentPartialStep = 60;
-constexpr int ImagePartialStep = 12;
-constexpr int KeypadProgress = 1;
-
-// What the main window sets at start-up; a state nobody set up still times out.
-constexpr int DefaultLinkTimerInterval = 11;
-
-constexpr char LeadByte = 'U';
-constexpr int LastImageByte = 127;
-
-// Holds a value for the length of a scope, also when an exception leaves it.
-template <typename T>
-class ScopedValue
-{
-public:
-    ScopedValue(T& target, T value)
-        : target_(target)
-        , old_(std::exchange(target, value))
-    {
-    }
-    ~ScopedValue() { target_ = old_; }
-    ScopedValue(const ScopedValue&) = delete;
-    ScopedValue& operator=(const ScopedValue&) = delete;
-
-private:
-    T& target_;
-    T old_;
-};
-
-// The bytes as the message box shows them: cp1250, up to the first NUL.
-QString shownBytes(const QByteArray& bytes)
-{
-    const qsizetype end = bytes.indexOf('\0');
-    return cp1250::decode(end < 0 ? QByteArrayView(bytes) : QByteArrayView(bytes).first(end));
-}
-
 } // namespace
 
 TransferEngine::TransferEngine(TransferState& state, AdapterLink& link, SettingFields& fields, TransferClock& clock,
                                TransferView& view)
-    : state_(state)
-    , link_(link)
+    : ExchangeEngine(state, link, clock, view, {"V", "RP", "WP"})
+    , doorState_(state)
     , fields_(fields)
-    , clock_(clock)
-    , view_(view)
+    , lampView_(view)
 {
 }
 
-int TransferEngine::timeoutTicks() const
+void TransferEngine::showActivity(Activity activity)
 {
-    const int interval = state_.LinkTimerInterval > 0 ? state_.LinkTimerInterval : DefaultLinkTimerInterval;
-    return 1000 / interval + 1;
-}
-
-void TransferEngine::FormShow()
-{
-    const ScopedValue opening(opening_, true);
-    shown_ = true;
-    ending_ = false;
-    closeRequested_ = false;
-    lastWriteOk_ = true;
-    view_.setLamp(LampOpening);
-    view_.tlenable(false);
-    view_.setTimerEnabled(true);
-    view_.setProgress(0);
-    state_.ReplyTicks = 0;
-
-    if (!link_.Connected)
-        link_.pripojporty(state_.TransferStopped);
-    // Without a link the first tick closes the window.
-    if (link_.Link) {
-        state_.ReplyText = ctiport();
-        // A drain that could not reopen the adapter has ended the window:
-        // nothing goes out.
-        if (!ending_) {
-            if (state_.IdentRequested || state_.IdentBeforeWrite) {
-                view_.setProgress(IdentStartProgress);
-                state_.IdentRequested = false;
-                state_.CurrentCommand = IdentCommand;
-                writeBytes("V");
-            }
-            if (state_.CurrentCommand == ReadCommand)
-                writeBytes("RP");
-            // The whole image is built before the unit is told a write comes,
-            // so a field that can't go into it leaves the unit untouched.
-            if (state_.CurrentCommand == WriteCommand && buildImage()) {
-                writeBytes("WP");
-                state_.SendNextByte = true;
-            }
-        }
-    }
-    // The reply's time runs from the moment the command is out.
-    restartCount();
-}
-
-void TransferEngine::Timer1Timer()
-{
-    // A tick that comes while the window opens, while one of its messages is
-    // up or after it has closed does nothing; a close wanted while the window
-    // opened takes effect at the first tick after.
-    if (!shown_ || opening_ || inMessage_)
+    switch (activity) {
+    case Activity::Opening:
+        lampView_.setLamp(LampOpening);
         return;
-    {
-        const ScopedValue depth(tickDepth_, tickDepth_ + 1);
-        tick();
-    }
-    if (ending_ && shown_ && !closeRequested_) {
-        closeRequested_ = true;
-        view_.closeWindow();
-    }
-}
-
-void TransferEngine::tick()
-{
-    if (!link_.Link) {
-        view_.setTimerEnabled(false);
-        ending_ = true;
+    case Activity::ByteWritten:
+        lampView_.setLamp(LampByteWritten);
+        return;
+    case Activity::IdentIncomplete:
+        lampView_.setLamp(LampIdentIncomplete);
+        return;
+    case Activity::Failed:
+        lampView_.setLamp(LampTimeout);
+        return;
+    case Activity::WriteDone:
+        lampView_.setLamp(LampWriteDone);
+        return;
+    case Activity::ImageIncomplete:
+    case Activity::Idle:
+        lampView_.setLamp(lampView_.schemeColor());
         return;
     }
-    view_.setTimerInterval(PollInterval);
-    if (!link_.Connected || !lastWriteOk_) {
-        // A command byte that did not go out fails the exchange, so the main
-        // window does not go on to its next step.
-        state_.TransferActive = false;
-        state_.TransferStopped = true;
-        endWindow();
-        return;
-    }
-    const int n = link_.Link->BytesWaiting();
-    if (n > 0)
-        Recived(n);
-    if (ending_ || !state_.TransferActive)
-        return;
-
-    state_.ReplyTicks = elapsedTicks();
-    if (state_.ReplyTicks > timeoutTicks()) {
-        failExchange();
-        endWindow();
-        return;
-    }
-    if (state_.SendNextByte)
-        sendNextByte();
 }
 
-void TransferEngine::Recived(int n)
+bool TransferEngine::parseIdentification()
 {
-    const QString command = state_.CurrentCommand;
-    if (command == IdentCommand) {
-        if (n != state_.ExpectedReplyLength) {
-            addProgress(IdentPartialStep);
-            view_.setLamp(LampIdentIncomplete);
-            repaint();
-            return;
-        }
-        state_.ReplyText = ctiport();
-        state_.TransferActive = false;
-        ParseDoorPhoneVersion(state_, fields_);
-        // A drain cut short is no identification, whatever it held.
-        if (state_.ReplyText.size() < n && !ending_)
-            failExchange();
-        endWindow();
-        if (state_.KeypadAttached) {
-            view_.setTimerEnabled(false);
-            view_.setProgress(KeypadProgress);
-            message(view_.text(TransferText::KeypadAttached));
-        }
-    } else if (command == ReadCommand) {
-        if (n != state_.ExpectedReplyLength) {
-            addProgress(ImagePartialStep);
-            view_.setLamp(view_.schemeColor());
-            repaint();
-            return;
-        }
-        state_.ReplyText = ctiport();
-        state_.TransferActive = false;
-        const DoorPhoneImageReadResult result = ParseDoorPhoneImage(state_, fields_);
-        if (!result.MarkerOk && !state_.ReplyText.isEmpty())
-            message(view_.text(TransferText::MemoryInvalid));
-        // The fields past the end of a cut-short image kept their texts: not a read.
-        if (!result.Complete && !ending_)
-            failExchange();
-        endWindow();
-    } else if (command == WriteCommand && n == 1) {
-        receiveWriteAnswer();
-    }
+    ParseDoorPhoneVersion(doorState_, fields_);
+    return doorState_.KeypadAttached;
 }
 
-void TransferEngine::receiveWriteAnswer()
+ExchangeEngine::ImageRead TransferEngine::parseImage()
 {
-    state_.ReplyText = ctiport();
-    // Only an answer that was really read restarts the count: a byte the
-    // adapter reports but can't deliver must not hold the write open for ever.
-    if (!state_.ReplyText.isEmpty()) {
-        state_.ReplyTicks = 0;
-        restartCount();
-    }
-    if (state_.ReplyText == "D") {
-        addProgress(1);
-        repaint();
-        state_.SendNextByte = true;
-    } else if (state_.ReplyText == "Z") {
-        state_.ReplyText = ctiport();
-        state_.TransferActive = false;
-        state_.SendNextByte = false;
-        view_.setLamp(LampWriteDone);
-        endWindow();
-    }
-}
-
-void TransferEngine::sendNextByte()
-{
-    const int index = state_.WriteIndex;
-    // The image was built when the window opened.
-    if (index == 0)
-        writeBytes(QByteArray(1, LeadByte));
-    else if (index >= 1 && index <= LastImageByte)
-        writeBytes(QByteArray(1, char(state_.ImageSlots[std::size_t(index)] & 0xff)));
-    view_.setLamp(LampByteWritten);
-    ++state_.WriteIndex;
-    state_.SendNextByte = false;
-    if (!lastWriteOk_) {
-        state_.TransferActive = false;
-        state_.TransferStopped = true;
-        endWindow();
-    }
-}
-
-QByteArray TransferEngine::ctiport()
-{
-    QByteArray bytes;
-    if (!link_.Link)
-        return bytes;
-    TFT232& port = *link_.Link;
-    for (int k = port.BytesWaiting(); k > 0; --k) {
-        std::uint8_t byte = 0;
-        if (!port.ReadByte(byte))
-            break;
-        bytes.append(char(byte));
-    }
-    if (port.BytesWaiting() != 0 && !link_.reopen()) {
-        view_.setTimerEnabled(false);
-        state_.IdentRequested = false;
-        state_.IdentBeforeWrite = false;
-        if (!state_.QuietErrors)
-            message(view_.text(TransferText::CommunicationError) + QStringLiteral(" Rdd"));
-        view_.setTimerInterval(RetryInterval);
-        view_.setTimerEnabled(true);
-        state_.TransferStopped = true;
-        lastWriteOk_ = false;
-        endWindow();
-    }
-    return bytes;
-}
-
-void TransferEngine::writeBytes(const QByteArray& bytes)
-{
-    // After a failed byte nothing more goes out in this showing.
-    for (const char byte : bytes) {
-        if (!lastWriteOk_)
-            break;
-        lastWriteOk_ = link_.Link && link_.Link->WriteByte(std::uint8_t(byte));
-    }
+    const DoorPhoneImageReadResult result = ParseDoorPhoneImage(doorState_, fields_);
+    return {result.MarkerOk, result.Complete};
 }
 
 bool TransferEngine::buildImage()
 {
     try {
-        BuildDoorPhoneImage(state_, fields_);
+        BuildDoorPhoneImage(doorState_, fields_);
         return true;
     } catch (const ImageFieldError& error) {
-        state_.TransferActive = false;
-        state_.SendNextByte = false;
-        state_.TransferStopped = true;
+        doorState_.TransferActive = false;
+        doorState_.SendNextByte = false;
+        doorState_.TransferStopped = true;
         message(error.text());
         endWindow();
         return false;
     }
 }
 
-void TransferEngine::failExchange()
+int TransferEngine::imageByte(int index) const
 {
-    view_.setLamp(LampTimeout);
-    state_.TransferActive = false;
-    state_.SendNextByte = false;
-    if (!state_.QuietErrors)
-        message(view_.text(TransferText::CommunicationError) + QStringLiteral("  ") + shownBytes(state_.ReplyText));
-    state_.TransferStopped = true;
+    return doorState_.ImageSlots[std::size_t(index)];
 }
 
-void TransferEngine::endWindow()
+void TransferEngine::drainOverrun()
 {
-    link_.release();
-    ending_ = true;
-}
-
-void TransferEngine::FormClose()
-{
-    if (!shown_)
+    if (link_.reopen())
         return;
-    shown_ = false;
-    // Closed by something else than the engine: the exchange is cancelled.
-    if (!ending_) {
-        state_.TransferStopped = true;
-        link_.release();
-    }
-    state_.IdentRequested = false;
-    state_.IdentBeforeWrite = false;
-    state_.TransferActive = false;
     view_.setTimerEnabled(false);
-    state_.CurrentCommand.clear();
-    state_.QuietErrors = false;
-    view_.tlenable(true);
-    view_.setLamp(view_.schemeColor());
-    if (!lastWriteOk_)
-        message(view_.text(TransferText::UsbNotRecognised));
-    view_.restartMainTimer();
-}
-
-void TransferEngine::repaint()
-{
-    // A tick may run inside the repaint; its own repaint runs none, so ticks
-    // never pile up on the stack while a reply trickles in.
-    if (tickDepth_ == 1)
-        view_.processPendingMessages();
-}
-
-void TransferEngine::message(const QString& text)
-{
-    const ScopedValue showing(inMessage_, true);
-    view_.showMessage(text);
-}
-
-void TransferEngine::addProgress(int step)
-{
-    view_.setProgress(std::min(view_.progress() + step, ProgressMax));
-}
-
-void TransferEngine::restartCount()
-{
-    countStart_ = clock_.now();
-}
-
-int TransferEngine::elapsedTicks() const
-{
-    return int((clock_.now() - countStart_) / TickUnit);
+    doorState_.IdentRequested = false;
+    doorState_.IdentBeforeWrite = false;
+    if (!doorState_.QuietErrors)
+        message(view_.text(TransferText::CommunicationError) + QStringLiteral(" Rdd"));
+    view_.setTimerInterval(RetryInterval);
+    view_.setTimerEnabled(true);
+    doorState_.TransferStopped = true;
+    lastWriteOk_ = false;
+    endWindow();
 }

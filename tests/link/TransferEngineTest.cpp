@@ -66,7 +66,7 @@ public:
     {
         switch (which) {
         case TransferText::CommunicationError: return CommunicationError;
-        case TransferText::KeypadAttached: return QStringLiteral("Není připojen VelaDoorPhone !");
+        case TransferText::WrongDevice: return QStringLiteral("Není připojen VelaDoorPhone !");
         case TransferText::UsbNotRecognised: return UsbNotRecognised;
         case TransferText::MemoryInvalid: return QStringLiteral("Obsah paměti není správný");
         }
