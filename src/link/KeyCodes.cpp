@@ -81,16 +81,16 @@ QString DecodeKeyCode(QByteArrayView reply, int start, int count)
     return keys;
 }
 
-void EncodePhoneNumber(const QString& text, int start, std::span<int> image)
+void EncodePackedKeys(const QString& text, int keys, int start, std::span<int> image)
 {
-    const QString number = delphiTrim(text);
+    const QString trimmed = delphiTrim(text);
     bool ended = false;
     int low = KeyCode::End;
-    for (int i = 0; i < 16; ++i) {
+    for (int i = 0; i < keys; ++i) {
         std::optional<int> code;
-        if (!ended && i < number.size())
-            code = KeyCodeOf(number[i]);
-        // Nothing after an end code may look like a key to the unit.
+        if (!ended && i < trimmed.size())
+            code = KeyCodeOf(trimmed[i]);
+        // Nothing after an end code may look like a key to the device.
         ended = ended || !code;
         const int nibble = code.value_or(KeyCode::End);
         if (i % 2 == 0)
@@ -100,10 +100,10 @@ void EncodePhoneNumber(const QString& text, int start, std::span<int> image)
     }
 }
 
-QString DecodePhoneNumber(QByteArrayView reply, int start)
+QString DecodePackedKeys(QByteArrayView reply, int start, int bytes)
 {
     QString keys;
-    for (int k = 0; k < 8; ++k) {
+    for (int k = 0; k < bytes; ++k) {
         const std::optional<int> byte = byteAt(reply, start + k);
         if (!byte)
             break;
@@ -115,4 +115,14 @@ QString DecodePhoneNumber(QByteArrayView reply, int start)
         }
     }
     return keys;
+}
+
+void EncodePhoneNumber(const QString& text, int start, std::span<int> image)
+{
+    EncodePackedKeys(text, 16, start, image);
+}
+
+QString DecodePhoneNumber(QByteArrayView reply, int start)
+{
+    return DecodePackedKeys(reply, start, 8);
 }

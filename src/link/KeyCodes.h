@@ -46,11 +46,15 @@ void EncodeKeyCode(const QString& text, int count, int start, std::span<int> ima
 // unknown codes add nothing. Bytes past the reply's end are not there.
 QString DecodeKeyCode(QByteArrayView reply, int start, int count);
 
-// A phone number of up to 16 keys packed two per byte into start .. start+7,
+// Up to `keys` keys packed two per byte into start .. start + keys/2 - 1,
 // first key in the low nibble, 15 after the last key. The text loses its
-// surrounding blanks; a character outside the key table ends the number.
-void EncodePhoneNumber(const QString& text, int start, std::span<int> image);
+// surrounding blanks; a character outside the key table ends the keys.
+void EncodePackedKeys(const QString& text, int keys, int start, std::span<int> image);
 
-// The keys of the packed number at start .. start+7, up to the first nibble
-// 15; it stops at the reply's end too.
+// The keys packed into `bytes` bytes from start on, up to the first nibble
+// 15 (nibble 0 is "D"); it stops at the reply's end too.
+QString DecodePackedKeys(QByteArrayView reply, int start, int bytes);
+
+// A door unit's phone number: up to 16 keys packed into start .. start+7.
+void EncodePhoneNumber(const QString& text, int start, std::span<int> image);
 QString DecodePhoneNumber(QByteArrayView reply, int start);

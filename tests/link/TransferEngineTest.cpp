@@ -4,6 +4,7 @@
 #include "link/TransferEngine.h"
 #include "link/testing/FakeAdapter.h"
 #include "support/FakeSettingFields.h"
+#include "support/ScriptedTransferView.h"
 
 #include <gtest/gtest.h>
 
@@ -26,64 +27,21 @@ const QString UsbNotRecognised = QStringLiteral("USB nelse rozpoznatg");
 // The time-out's length: 92 units of 15.625 ms.
 constexpr auto TimeoutAfter = 92 * TransferEngine::TickUnit;
 
-class FakeClock : public TransferClock
+// The door-phone transfer window, with the main window's activity lamp.
+class ScriptedView : public ScriptedTransferView<TransferView>
 {
 public:
-    std::chrono::steady_clock::time_point now() const override { return time; }
-    std::chrono::steady_clock::time_point time{};
-};
-
-// The transfer window as the engine sees it; the test turns its timer.
-class ScriptedView : public TransferView
-{
-public:
-    void setProgress(int value) override { progressValue = value; }
-    int progress() const override { return progressValue; }
+    ScriptedView()
+        : ScriptedTransferView({{TransferText::CommunicationError, CommunicationError},
+                                {TransferText::WrongDevice, QStringLiteral("Není připojen VelaDoorPhone !")},
+                                {TransferText::UsbNotRecognised, UsbNotRecognised},
+                                {TransferText::MemoryInvalid, QStringLiteral("Obsah paměti není správný")}})
+    {
+    }
     void setLamp(const QColor& color) override { lamps << color; }
     QColor schemeColor() const override { return Scheme; }
-    void showMessage(const QString& text) override
-    {
-        messages << text;
-        if (onMessage)
-            onMessage();
-    }
-    void tlenable(bool enabled) override { menusEnabled = enabled; }
-    void setTimerEnabled(bool on) override { timerOn = on; }
-    void setTimerInterval(int ms) override { interval = ms; }
-    void closeWindow() override
-    {
-        ++closes;
-        if (onClose)
-            onClose();
-    }
-    void processPendingMessages() override
-    {
-        if (onPendingMessages)
-            onPendingMessages();
-    }
-    void restartMainTimer() override { ++mainTimerStarts; }
-    QString text(TransferText which) const override
-    {
-        switch (which) {
-        case TransferText::CommunicationError: return CommunicationError;
-        case TransferText::WrongDevice: return QStringLiteral("Není připojen VelaDoorPhone !");
-        case TransferText::UsbNotRecognised: return UsbNotRecognised;
-        case TransferText::MemoryInvalid: return QStringLiteral("Obsah paměti není správný");
-        }
-        return {};
-    }
 
-    int progressValue = 0;
     QList<QColor> lamps;
-    QStringList messages;
-    bool menusEnabled = true;
-    bool timerOn = false;
-    int interval = 11; // as the main window sets it at start-up
-    int closes = 0;
-    int mainTimerStarts = 0;
-    std::function<void()> onClose;
-    std::function<void()> onPendingMessages;
-    std::function<void()> onMessage;
 };
 
 // Marker, every byte its own index, and a busy-tone byte the fields take.
@@ -163,7 +121,7 @@ struct Rig
     TransferState state;
     AdapterLink link;
     FakeSettingFields fields{&state};
-    FakeClock clock;
+    FakeTransferClock clock;
     ScriptedView view;
     TransferEngine engine{state, link, fields, clock, view};
 };
