@@ -53,7 +53,7 @@ public:
     std::chrono::steady_clock::time_point time{};
 };
 
-class FuzzView : public TransferView
+class FuzzView : public ExchangeView, public ActivityLamp
 {
 public:
     void setProgress(int value) override
@@ -120,7 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FakeSettingFields fields(&state);
     FuzzClock clock;
     FuzzView view;
-    TransferEngine engine(state, link, fields, clock, view);
+    TransferEngine engine(state, link, fields, clock, view, view);
     view.engine = &engine;
 
     const bool identification = road % 3 == 0 || (road & 0x08);

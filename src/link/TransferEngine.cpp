@@ -13,11 +13,11 @@ const QColor LampWriteDone(255, 255, 0);
 } // namespace
 
 TransferEngine::TransferEngine(TransferState& state, AdapterLink& link, SettingFields& fields, TransferClock& clock,
-                               TransferView& view)
+                               ExchangeView& view, ActivityLamp& lamp)
     : ExchangeEngine(state, link, clock, view, {"V", "RP", "WP"})
     , doorState_(state)
     , fields_(fields)
-    , lampView_(view)
+    , lamp_(lamp)
 {
 }
 
@@ -25,23 +25,23 @@ void TransferEngine::showActivity(Activity activity)
 {
     switch (activity) {
     case Activity::Opening:
-        lampView_.setLamp(LampOpening);
+        lamp_.setLamp(LampOpening);
         return;
     case Activity::ByteWritten:
-        lampView_.setLamp(LampByteWritten);
+        lamp_.setLamp(LampByteWritten);
         return;
     case Activity::IdentIncomplete:
-        lampView_.setLamp(LampIdentIncomplete);
+        lamp_.setLamp(LampIdentIncomplete);
         return;
     case Activity::Failed:
-        lampView_.setLamp(LampTimeout);
+        lamp_.setLamp(LampTimeout);
         return;
     case Activity::WriteDone:
-        lampView_.setLamp(LampWriteDone);
+        lamp_.setLamp(LampWriteDone);
         return;
     case Activity::ImageIncomplete:
     case Activity::Idle:
-        lampView_.setLamp(lampView_.schemeColor());
+        lamp_.setLamp(lamp_.schemeColor());
         return;
     }
 }

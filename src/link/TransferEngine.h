@@ -3,7 +3,7 @@
 #include "link/ExchangeEngine.h"
 #include "link/SettingFields.h"
 #include "link/TransferState.h"
-#include "link/TransferView.h"
+#include "link/ActivityLamp.h"
 
 // The door-phone transfer window's work: the exchanges with the door unit, an
 // identification ('V'), a read of the image ('R' 'P') or a write of it
@@ -16,7 +16,7 @@ public:
     static constexpr int RetryInterval = 100;
 
     TransferEngine(TransferState& state, AdapterLink& link, SettingFields& fields, TransferClock& clock,
-                   TransferView& view);
+                   ExchangeView& view, ActivityLamp& lamp);
 
 private:
     void showActivity(Activity activity) override;
@@ -30,5 +30,5 @@ private:
 
     TransferState& doorState_;
     SettingFields& fields_;
-    TransferView& lampView_;
+    ActivityLamp& lamp_;
 };

@@ -21,7 +21,7 @@ const QString MarkerError = QStringLiteral("Obsah paměti není správný");
 const QByteArray KeypadIdent("V\x0cX\x00\x00\x00\x00\x00", 8);
 const QByteArray DoorUnitIdent("V\x17N\x04S\x00U\x11", 8);
 
-class ScriptedView : public ScriptedTransferView<ExchangeView>
+class ScriptedView : public ScriptedTransferView
 {
 public:
     ScriptedView()

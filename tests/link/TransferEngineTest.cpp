@@ -28,7 +28,7 @@ const QString UsbNotRecognised = QStringLiteral("USB nelse rozpoznatg");
 constexpr auto TimeoutAfter = 92 * TransferEngine::TickUnit;
 
 // The door-phone transfer window, with the main window's activity lamp.
-class ScriptedView : public ScriptedTransferView<TransferView>
+class ScriptedView : public ScriptedTransferView, public ActivityLamp
 {
 public:
     ScriptedView()
@@ -123,7 +123,7 @@ struct Rig
     FakeSettingFields fields{&state};
     FakeTransferClock clock;
     ScriptedView view;
-    TransferEngine engine{state, link, fields, clock, view};
+    TransferEngine engine{state, link, fields, clock, view, view};
 };
 
 class TransferEngineTest : public ::testing::Test, protected Rig

@@ -17,10 +17,9 @@ public:
     std::chrono::steady_clock::time_point time{};
 };
 
-// A transfer window as its engine sees it (View: ExchangeView or a program's
-// view built on it); the test turns its timer and reads what it showed.
-template <class View>
-class ScriptedTransferView : public View
+// A transfer window as its engine sees it; the test turns its timer and reads
+// what it showed.
+class ScriptedTransferView : public ExchangeView
 {
 public:
     explicit ScriptedTransferView(QMap<TransferText, QString> texts)
