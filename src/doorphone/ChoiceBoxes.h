@@ -1,19 +1,4 @@
 #pragma once
 
-#include <QStringList>
-
-class QComboBox;
-class QWidget;
-
-namespace doorphone {
-
-// A choice whose value is picked from its list only (typed keys are
-// swallowed), yet that can show a value from a file or the device which is
-// not among its items.
-QComboBox* makePickOnlyCombo(QWidget* parent, const QString& name, const QStringList& items);
-
-// A typed choice: an editable list that completes nothing inline and never
-// adds what was typed to its items.
-QComboBox* makeTypedCombo(QWidget* parent, const QString& name, const QStringList& items);
-
-} // namespace doorphone
+// The choices of the main window's pages are those both programs build.
+#include "common/ChoiceBoxes.h"

@@ -1,6 +1,6 @@
 #include "TForm10.h"
 
-#include "ChoiceBoxes.h"
+#include "common/ChoiceBoxes.h"
 #include "common/ExitChecks.h"
 
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #include "TForm9.h"
 
-#include "ChoiceBoxes.h"
 #include "Forms.h"
 #include "TForm1.h"
+#include "common/ChoiceBoxes.h"
 #include "common/ExitChecks.h"
 #include "platform/ErrorEdge.h"
 

@@ -3,8 +3,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-namespace doorphone {
-
 QComboBox* makeTypedCombo(QWidget* parent, const QString& name, const QStringList& items)
 {
     auto* combo = new QComboBox(parent);
@@ -23,5 +21,3 @@ QComboBox* makePickOnlyCombo(QWidget* parent, const QString& name, const QString
     combo->lineEdit()->setReadOnly(true);
     return combo;
 }
-
-} // namespace doorphone
