@@ -1,21 +1,15 @@
 #include "common/PrinterReportCanvas.h"
 #include "common/ReportLineFeed.h"
 #include "platform/ErrorEdge.h"
+#include "support/PdfPages.h"
 #include "support/TempFolder.h"
 
 #include <QFile>
 #include <QPageSize>
 #include <QPrinter>
-#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
-
-int pdfPageCount(const QByteArray& pdf)
-{
-    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![s\\w])"));
-    return int(QString::fromLatin1(pdf).count(page));
-}
 
 class PdfPrinter : public ::testing::Test
 {
