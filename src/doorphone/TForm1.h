@@ -55,6 +55,7 @@ public:
     void Otevt1Click();
     void Uloit1Click();
     void Uloitjako1Click();
+    void isknastaven1Click(); // TForm1Report.cpp
     void LanguageItemClick(int k); // English1 .. a01
     void Color1Click();
     void Npovda1Click();

@@ -46,6 +46,7 @@ void TForm1::wireMenuCommands()
     connect(Uloit1, &QAction::triggered, this, run(&TForm1::Uloit1Click));
     connect(BitBtn2, &QPushButton::clicked, this, run(&TForm1::Uloit1Click));
     connect(Uloitjako1, &QAction::triggered, this, run(&TForm1::Uloitjako1Click));
+    connect(isknastaven1, &QAction::triggered, this, run(&TForm1::isknastaven1Click));
     connect(Color1, &QAction::triggered, this, run(&TForm1::Color1Click));
     connect(Npovda1, &QAction::triggered, this, run(&TForm1::Npovda1Click));
     connect(Novinky1, &QAction::triggered, this, run(&TForm1::Novinky1Click));

@@ -74,8 +74,13 @@ public:
 
     bool print(QPrinter& printer) override
     {
+        // The dialog is the user's to work in, even when the command that
+        // asks shows the hourglass.
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
         QPrintDialog dialog(&printer, owner());
-        return dialog.exec() == QDialog::Accepted;
+        const bool accepted = dialog.exec() == QDialog::Accepted;
+        QApplication::restoreOverrideCursor();
+        return accepted;
     }
 };
 
