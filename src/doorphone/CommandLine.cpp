@@ -1,16 +1,6 @@
 #include "CommandLine.h"
 
-#include "platform/Cp1250.h"
-
 namespace doorphone {
-
-QString upperExtension(const QString& fileName)
-{
-    const qsizetype dot = fileName.lastIndexOf(u'.');
-    if (dot < 0)
-        return {};
-    return delphiTrim(fileName.mid(dot + 1)).toUpper();
-}
 
 StartArgument classifyStartArgument(const QString& argument)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/WorkFolder.h"
+
 #include <QString>
 
 namespace doorphone {
@@ -15,7 +17,6 @@ enum class StartArgument {
 
 StartArgument classifyStartArgument(const QString& argument);
 
-// The text after the last ".", trimmed and upper-cased (empty without a ".").
-QString upperExtension(const QString& fileName);
+using workfolder::upperExtension;
 
 } // namespace doorphone

@@ -1,5 +1,7 @@
 #include "WorkFolder.h"
 
+#include "Cp1250.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -70,6 +72,14 @@ QString fileNamePart(const QString& path)
 {
     const qsizetype cut = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
     return path.mid(cut + 1);
+}
+
+QString upperExtension(const QString& fileName)
+{
+    const qsizetype dot = fileName.lastIndexOf(u'.');
+    if (dot < 0)
+        return {};
+    return delphiTrim(fileName.mid(dot + 1)).toUpper();
 }
 
 } // namespace workfolder

@@ -30,4 +30,8 @@ QStringList filesWithExtension(const QString& folder, const QString& extension);
 // The part of a path after its last separator ("/" or "\").
 QString fileNamePart(const QString& path);
 
+// A file name's extension as the programs compare it: the text after the
+// last ".", trimmed and upper-cased; empty without a ".".
+QString upperExtension(const QString& fileName);
+
 } // namespace workfolder

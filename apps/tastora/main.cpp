@@ -1,0 +1,27 @@
+#include "groupbox/KitRuntime.h"
+#include "keypad/TForm1.h"
+#include "keypad/TastoraProgram.h"
+#include "platform/SingleInstance.h"
+
+#include <QApplication>
+#include <QFont>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    // The control kit starts before the program's own body.
+    KitRuntime kit;
+    // One copy at a time; a second one ends at once, without a window.
+    SingleInstance instance(QStringLiteral("Tastora"));
+    if (!instance.acquire())
+        return 0;
+    QApplication::setApplicationName(QStringLiteral("Tastora"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Vela Keyboard"));
+    // The windows were laid out for a small dialog font.
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
+
+    const QStringList arguments = QApplication::arguments();
+    keypad::TastoraProgram program(arguments.size() > 1 ? arguments.at(1) : QString());
+    program.mainWindow().show();
+    return QApplication::exec();
+}

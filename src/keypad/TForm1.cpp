@@ -1,0 +1,299 @@
+#include "TForm1.h"
+
+#include "DoorPhoneControls.h"
+#include "Forms.h"
+#include "KeypadDefaults.h"
+#include "KeypadLanguageKeys.h"
+#include "TForm1Fields.h"
+#include "TForm6.h"
+#include "common/ConfigIni.h"
+#include "common/ExitChecks.h"
+#include "common/SchemeColors.h"
+#include "common/StatusBar.h"
+#include "common/StatusTexts.h"
+#include "common/TForm2.h"
+#include "common/TForm5.h"
+#include "common/TForm8.h"
+#include "platform/Dialogs.h"
+#include "platform/ErrorEdge.h"
+#include "platform/Shell.h"
+#include "platform/Version.h"
+#include "platform/WorkFolder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace keypad {
+
+namespace {
+constexpr int FirstTickMs = 4000;
+constexpr int TickMs = 300;
+const QString ColorKey = QStringLiteral("K-Color");
+} // namespace
+
+QList<QWidget*> Forms::windows() const
+{
+    QList<QWidget*> all;
+    for (QWidget* w : std::initializer_list<QWidget*>{Form1, Form5, Form8, Form2, Form6}) {
+        if (w)
+            all.append(w);
+    }
+    return all;
+}
+
+TForm1::TForm1(Forms& forms, QString argument, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                              | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    , LanguageMenuFiles(LanguageMenuCount)
+    , forms_(forms)
+    , argument_(std::move(argument))
+    , exitChecks_(new ExitChecks(this))
+    , fields_(std::make_unique<TForm1Fields>(*this))
+{
+    setObjectName(QStringLiteral("Form1"));
+    buildMenus();
+    buildPages();
+    wireFieldRules();
+    wireCommands();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(FirstTickMs);
+    connect(Timer1, &QTimer::timeout, this, [this] { guarded([this] { Timer1Timer(); }); });
+    Timer1->start();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::RememberWorkDir()
+{
+    WorkDir = workfolder::current();
+}
+
+QString TForm1::doorPhoneProgramPath() const
+{
+    return workfolder::pathOf(WorkDir, QStringLiteral("Vestibo"));
+}
+
+void TForm1::setCaptionFromVersion()
+{
+    setWindowTitle(Texts.ProgramName + QStringLiteral(" V")
+                   + version::ofExecutable(version::runningExecutable()).left(4));
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (shown_)
+        return;
+    shown_ = true;
+    guarded([this] { FormShow(); });
+}
+
+void TForm1::FormShow()
+{
+    forms_.Form8->show();
+    SetDefaultSettings();
+    PageControl1->setCurrentWidget(TabSheet1);
+    UpdateDoorPhoneControls();
+
+    RememberWorkDir();
+    const QString defaultLanguage = WorkDir + u'/' + QString::fromUtf16(configini::DefaultLanguage);
+    QString colorChoice = QStringLiteral("1");
+    Vela1->setVisible(workfolder::fileExists(doorPhoneProgramPath()));
+    if (configini::exists(WorkDir)) {
+        const configini::Startup config = configini::read(WorkDir, ColorKey);
+        LanguageFile = WorkDir + u'/' + config.languageName;
+        colorChoice = config.color;
+    } else {
+        LanguageFile = defaultLanguage;
+        configini::create(WorkDir, workfolder::fileNamePart(LanguageFile));
+    }
+
+    bool validColor = false;
+    const int color = colorChoice.toInt(&validColor);
+    if (validColor && colorChoice.size() == 1 && color >= 1 && color <= 9)
+        forms_.Form5->checkNumber(color);
+    ApplyColorScheme();
+    QApplication::processEvents();
+
+    Texts.ProgramName = QStringLiteral("Tastora");
+    setCaptionFromVersion();
+    fillLanguageMenu();
+
+    StartedWithSettingsFile = false;
+    SaveAsWithCurrentName = false;
+    Transfer.IdentBeforeWrite = false;
+    Transfer.IdentRequested = true;
+    Transfer.QuietErrors = true; // the start-up identification shows no time-out
+    Transfer.LinkTimerInterval = 11;
+    forms_.Form6->setTimerInterval(Transfer.LinkTimerInterval);
+
+    if (LanguageFile.size() > 8) {
+        LoadLanguage();
+        setCaptionFromVersion();
+    }
+    startWithArgument();
+}
+
+void TForm1::fillLanguageMenu()
+{
+    const QStringList files = workfolder::filesWithExtension(WorkDir, QStringLiteral("LNG"));
+    for (int k = 1; k <= LanguageMenuCount && k <= files.size(); ++k) {
+        const QString& name = files.at(k - 1);
+        QAction* item = LanguageItems.at(k - 1);
+        item->setText(name.left(name.size() - 4));
+        item->setVisible(true);
+        LanguageMenuFiles[k - 1] = WorkDir + u'/' + name;
+    }
+}
+
+void TForm1::startWithArgument()
+{
+    if (!argument_.isEmpty()) {
+        SettingsFileName = argument_;
+        if (argument_.size() < 8) {
+            // The fields keep the defaults; the first tick's identification connects.
+            dialogs::ShowMessage(QStringLiteral("Není vybrán soubor"));
+            return;
+        }
+        if (workfolder::upperExtension(argument_) != u"XVP") {
+            dialogs::ShowMessage(QStringLiteral("Vybrán jiný soubor"));
+            SetDefaultSettings();
+            SettingsFileName.clear();
+            return;
+        }
+        StartedWithSettingsFile = true;
+        // A file that can't be read is reported, and the start goes on.
+        guarded([this] { LoadXvpFile(); });
+    }
+    forms_.Form6->pripojporty();
+}
+
+void TForm1::refreshStatusBar()
+{
+    StatusBar1->setPanelText(0, QStringLiteral("USB: ") + forms_.Form6->AdapterName());
+    StatusBar1->setPanelText(1, Texts.FileLabel + workfolder::fileNamePart(SettingsFileName));
+    StatusBar1->setPanelText(2, QStringLiteral("Firmware: ") + Transfer.FirmwareText);
+    const QDateTime now = QDateTime::currentDateTime();
+    StatusBar1->setPanelText(3, statusDateText(now.date()));
+    StatusBar1->setPanelText(4, statusTimeText(now.time()));
+}
+
+void TForm1::Timer1Timer()
+{
+    refreshStatusBar();
+    if (!Transfer.IdentRequested)
+        return;
+    if (forms_.Form8->isVisible()) {
+        forms_.Form8->close();
+        Timer1->stop();
+        Timer1->setInterval(TickMs);
+        if (!StartedWithSettingsFile
+            && dialogs::AskYesNo(Texts.LoadQuestionText, Texts.LoadQuestionCaption, false))
+            Otevrit1Click();
+        Timer1->start();
+    }
+    Transfer.TransferActive = true;
+    Transfer.ExpectedReplyLength = 8;
+    forms_.Form6->exec();
+}
+
+void TForm1::StatusBar1Click()
+{
+    forms_.Form6->pripojporty();
+    if (forms_.Form6->Connected()) {
+        Transfer.QuietErrors = false;
+        Transfer.IdentRequested = true;
+        Transfer.ReplyTicks = 0;
+    }
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    // A value typed into the focused field counts for the save the close
+    // offers; a field that refuses its value keeps the window open with its
+    // message. Otherwise there is no way to cancel the close.
+    if (!closed_ && !commitFocusedField()) {
+        event->ignore();
+        return;
+    }
+    if (!closed_) {
+        closed_ = true;
+        guarded([this] { FormClose(); });
+    }
+    event->accept();
+}
+
+void TForm1::FormClose()
+{
+    if (dialogs::AskYesNo(Texts.SaveQuestionText, Texts.SaveQuestionCaption, true)) {
+        SaveAsWithCurrentName = true;
+        // A save that fails is reported; the close goes on.
+        guarded([this] { Ulozitjako1Click(); });
+    }
+    const int color = forms_.Form5->checkedNumber();
+    RememberWorkDir();
+    configini::write(WorkDir, workfolder::fileNamePart(LanguageFile), ColorKey, color);
+    if (StartDoorPhoneProgram)
+        shell::StartProgram(doorPhoneProgramPath());
+}
+
+void TForm1::Konec1Click()
+{
+    if (close())
+        QApplication::quit();
+}
+
+void TForm1::Vela1Click()
+{
+    StartDoorPhoneProgram = true;
+    Konec1Click();
+    if (!closed_)
+        StartDoorPhoneProgram = false;
+}
+
+void TForm1::ApplyColorScheme()
+{
+    forms_.Form5->paintSwatches();
+    if (const int n = forms_.Form5->checkedNumber())
+        SchemeColor = SchemeColors.at(n - 1);
+    for (QWidget* window : forms_.windows())
+        setWindowColor(window, SchemeColor);
+}
+
+void TForm1::SetDefaultSettings()
+{
+    keypad::SetDefaultSettings(*fields_);
+}
+
+void TForm1::UpdateDoorPhoneControls()
+{
+    keypad::UpdateDoorPhoneControls(*fields_);
+}
+
+void TForm1::LanguageItemClick(int k)
+{
+    RememberWorkDir();
+    // The first item stands for "None" until a language file was found.
+    if (k == 1 && LanguageMenuFiles.at(0).size() <= 4)
+        return;
+    LanguageFile = LanguageMenuFiles.at(k - 1);
+    LoadLanguage();
+}
+
+void TForm1::Barvy1Click()
+{
+    forms_.Form5->exec();
+}
+
+void TForm1::Oprogramu2Click()
+{
+    forms_.Form2->exec();
+}
+
+} // namespace keypad

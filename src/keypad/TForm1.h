@@ -1,0 +1,141 @@
+#pragma once
+
+#include "KeypadTexts.h"
+#include "KeypadTransferState.h"
+
+#include <QColor>
+#include <QList>
+#include <QMainWindow>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class ExitChecks;
+class KeypadFields;
+class QAction;
+class QMenu;
+class QTabWidget;
+class QTimer;
+class StatusBar;
+
+namespace keypad {
+
+struct Forms;
+
+// Tastora's main window: the keypad's settings and its two PIN tables, the
+// menus and the status bar; it owns the transfer state and the language texts.
+class TForm1 : public QMainWindow
+{
+    Q_OBJECT
+public:
+    static constexpr int LanguageMenuCount = 11;
+
+    // `argument` is the program's one optional command-line argument.
+    TForm1(Forms& forms, QString argument, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // Life cycle
+    void FormShow();
+    void Timer1Timer();
+    void StatusBar1Click();
+    void FormClose();
+    void Konec1Click();
+    void Vela1Click();
+    void RememberWorkDir();
+    void setCaptionFromVersion();
+    void refreshStatusBar();
+
+    // Routines other parts of the program call
+    void ApplyColorScheme();
+    void LoadLanguage(); // KeypadLanguage.cpp
+    void SetDefaultSettings();
+    void UpdateDoorPhoneControls();
+    void LoadXvpFile();
+    void SaveXvpFile();
+
+    // Menu commands
+    void Novy1Click();
+    void Otevrit1Click();
+    void Ulozit1Click();
+    void Ulozitjako1Click();
+    void isk1Click();
+    void Read1Click();
+    void Zapsat1Click();
+    void LanguageItemClick(int k); // english1, a11 .. a91, a01
+    void Barvy1Click();
+    void Oprogramu2Click();
+
+    // Runs the exit check of the field that has the focus; false when it
+    // refused, and the command that asked must not run.
+    bool commitFocusedField();
+    KeypadFields& fields() { return *fields_; }
+
+    // A control of the client area by its name.
+    template <class T>
+    T* control(const QString& name) const
+    {
+        return centralWidget()->findChild<T*>(name);
+    }
+
+    KeypadTransferState Transfer;
+    KeypadTexts Texts;
+    QString WorkDir;
+    QString LanguageFile;
+    QString SettingsFileName;
+    QStringList LanguageMenuFiles; // LanguageMenuCount paths, empty where no file
+    bool StartDoorPhoneProgram = false;
+    bool SaveAsWithCurrentName = false;
+    bool StartedWithSettingsFile = false;
+    QColor SchemeColor;
+
+    // Controls, named as their objects
+    QTimer* Timer1;
+    StatusBar* StatusBar1;
+    QTabWidget* PageControl1;
+    QWidget* TabSheet1;
+    QWidget* TabSheet2;
+
+    QMenu* Soubor1;
+    QAction* Novy1;
+    QAction* Otevrit1;
+    QAction* Ulozit1;
+    QAction* Ulozitjako1;
+    QAction* isk1;
+    QAction* Konec1;
+    QMenu* KeyBoard1;
+    QAction* Read1;
+    QAction* Zapsat1;
+    QMenu* Jazyk1;
+    QList<QAction*> LanguageItems; // english1, a11, a21 .. a91, a01
+    QMenu* Pomoc1;
+    QAction* Barvy1;
+    QAction* Oprogramu1;
+    QAction* Oprogramu2;
+    QAction* Vela1;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildPages();
+    void buildSettingsPage();
+    void buildPinPage();
+    void wireFieldRules();
+    void wireCommands();
+    void fillLanguageMenu();
+    void startWithArgument();
+    QString doorPhoneProgramPath() const;
+
+    Forms& forms_;
+    QString argument_;
+    ExitChecks* exitChecks_;
+    std::unique_ptr<KeypadFields> fields_;
+    bool committing_ = false; // a command runs the focused field's check
+    bool shown_ = false;
+    bool closed_ = false;
+};
+
+} // namespace keypad

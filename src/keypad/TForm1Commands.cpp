@@ -1,0 +1,212 @@
+#include "TForm1.h"
+
+#include "Forms.h"
+#include "KeypadReport.h"
+#include "KeypadSettingsFile.h"
+#include "TForm6.h"
+#include "common/StatusBar.h"
+#include "platform/Dialogs.h"
+#include "platform/ErrorEdge.h"
+#include "platform/WorkFolder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QScopeGuard>
+
+namespace keypad {
+
+namespace {
+
+const QString NoAdapter = QStringLiteral("------------");
+const QString Extension = QStringLiteral("XVP");
+
+// Names of 7 characters or fewer are taken for no file at all.
+bool isFileName(const QString& name)
+{
+    return name.size() > 7;
+}
+
+} // namespace
+
+void TForm1::wireCommands()
+{
+    const auto run = [this](void (TForm1::*command)()) {
+        return [this, command] { guarded([this, command] { (this->*command)(); }); };
+    };
+    connect(Novy1, &QAction::triggered, this, run(&TForm1::Novy1Click));
+    connect(Otevrit1, &QAction::triggered, this, run(&TForm1::Otevrit1Click));
+    connect(Ulozit1, &QAction::triggered, this, run(&TForm1::Ulozit1Click));
+    connect(Ulozitjako1, &QAction::triggered, this, run(&TForm1::Ulozitjako1Click));
+    connect(isk1, &QAction::triggered, this, run(&TForm1::isk1Click));
+    connect(Konec1, &QAction::triggered, this, run(&TForm1::Konec1Click));
+    connect(Read1, &QAction::triggered, this, run(&TForm1::Read1Click));
+    connect(Zapsat1, &QAction::triggered, this, run(&TForm1::Zapsat1Click));
+    connect(Barvy1, &QAction::triggered, this, run(&TForm1::Barvy1Click));
+    connect(Oprogramu2, &QAction::triggered, this, run(&TForm1::Oprogramu2Click));
+    connect(Vela1, &QAction::triggered, this, run(&TForm1::Vela1Click));
+    connect(StatusBar1, &StatusBar::clicked, this, run(&TForm1::StatusBar1Click));
+    for (int k = 1; k <= LanguageItems.size(); ++k)
+        connect(LanguageItems.at(k - 1), &QAction::triggered, this,
+                [this, k] { guarded([this, k] { LanguageItemClick(k); }); });
+}
+
+void TForm1::Novy1Click()
+{
+    SettingsFileName.clear();
+    SetDefaultSettings();
+}
+
+void TForm1::LoadXvpFile()
+{
+    try {
+        keypad::LoadXvpFile(SettingsFileName, *fields_);
+    } catch (const AppError&) {
+        // A file that could not be read whole changed nothing and is not
+        // the open settings file.
+        SettingsFileName.clear();
+        throw;
+    }
+}
+
+void TForm1::SaveXvpFile()
+{
+    keypad::SaveXvpFile(SettingsFileName, *fields_);
+}
+
+void TForm1::Otevrit1Click()
+{
+    RememberWorkDir();
+    dialogs::FileDialogRequest request;
+    request.kind = dialogs::FileDialogKind::Open;
+    request.defaultExtension = Extension;
+    request.title = Texts.OpenTitleText;
+    request.filters = {{Texts.SettingsFilterText + QStringLiteral(" Vela KeyBoard"), QStringLiteral("*.XVP")},
+                       {Texts.AllFilesText + QStringLiteral("    *.*"), QStringLiteral("*.*")}};
+    request.folder = WorkDir;
+    SettingsFileName = dialogs::RunFileDialog(request).value_or(QString());
+    if (!isFileName(SettingsFileName)) {
+        SettingsFileName.clear();
+        dialogs::ShowMessage(Texts.NoFileText);
+        return;
+    }
+    if (workfolder::upperExtension(SettingsFileName) != Extension) {
+        dialogs::ShowMessage(Texts.WrongFileText);
+        SettingsFileName.clear();
+        return;
+    }
+    LoadXvpFile();
+}
+
+void TForm1::Ulozit1Click()
+{
+    if (!commitFocusedField())
+        return;
+    if (isFileName(SettingsFileName))
+        SaveXvpFile();
+    else
+        Ulozitjako1Click();
+}
+
+void TForm1::Ulozitjako1Click()
+{
+    if (!commitFocusedField())
+        return;
+    dialogs::FileDialogRequest request;
+    request.kind = dialogs::FileDialogKind::Save;
+    request.fileName = SaveAsWithCurrentName ? SettingsFileName : QString();
+    RememberWorkDir();
+    request.folder = WorkDir;
+    request.defaultExtension = Extension;
+    request.filters = {{Texts.SettingsFilterText + QStringLiteral(" VelaKeyBoard"), QStringLiteral("*.XVP")}};
+    request.title = Texts.SaveTitleText;
+    for (;;) {
+        const std::optional<QString> chosen = dialogs::RunFileDialog(request);
+        if (!chosen)
+            return;
+        SettingsFileName = *chosen;
+        if (!QFileInfo::exists(SettingsFileName))
+            break;
+        if (dialogs::AskYesNo(Texts.OverwriteQuestionText, Texts.OverwriteCaptionText, false))
+            break;
+        SettingsFileName.clear();
+    }
+    SaveXvpFile();
+}
+
+void TForm1::isk1Click()
+{
+    if (!commitFocusedField())
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    isk1->setEnabled(false);
+    // Cursor and menu item come back however the print ends.
+    const auto restore = qScopeGuard([this] {
+        isk1->setEnabled(true);
+        QApplication::restoreOverrideCursor();
+    });
+    QPrinter printer(QPrinter::HighResolution);
+    PrintSettings(*this, printer);
+}
+
+void TForm1::Read1Click()
+{
+    forms_.Form6->pripojporty();
+    if (forms_.Form6->AdapterName() == NoAdapter) {
+        dialogs::ShowMessage(Texts.CommErrorText);
+        return;
+    }
+    Transfer.ExpectedReplyLength = 8;
+    Transfer.NotKeypad = false;
+    Transfer.TransferStopped = false;
+    Transfer.IdentRequested = true;
+    Timer1Timer();
+    QApplication::processEvents();
+    if (Transfer.TransferStopped || Transfer.NotKeypad) {
+        Transfer.IdentRequested = false;
+        return;
+    }
+    Transfer.TransferStopped = false;
+    Transfer.ExpectedReplyLength = 128;
+    Transfer.CurrentCommand = QStringLiteral("PC");
+    Transfer.ReplyTicks = 0;
+    Transfer.TransferActive = true;
+    forms_.Form6->exec();
+}
+
+void TForm1::Zapsat1Click()
+{
+    // A value typed into the focused field counts for the write. The write
+    // asks nothing more: the image replaces every setting and both PIN tables.
+    if (!commitFocusedField())
+        return;
+    forms_.Form6->pripojporty();
+    if (forms_.Form6->AdapterName() == NoAdapter) {
+        dialogs::ShowMessage(Texts.CommErrorText);
+        return;
+    }
+    Transfer.TransferStopped = false;
+    Transfer.NotKeypad = false;
+    Transfer.ExpectedReplyLength = 8;
+    Transfer.ReplyTicks = 0;
+    Transfer.TransferActive = true;
+    Transfer.IdentBeforeWrite = true;
+    forms_.Form6->exec();
+    QApplication::processEvents();
+    if (Transfer.TransferStopped || Transfer.NotKeypad)
+        return;
+    Transfer.IdentBeforeWrite = false;
+    Transfer.IdentRequested = false;
+    Transfer.TransferStopped = false;
+    Transfer.QuietErrors = false;
+    Transfer.ExpectedReplyLength = 128;
+    Transfer.CurrentCommand = QStringLiteral("PZ");
+    Transfer.ReplyTicks = 0;
+    Transfer.WriteIndex = 0;
+    Transfer.TransferActive = true;
+    Transfer.SendNextByte = false;
+    forms_.Form6->exec();
+}
+
+} // namespace keypad
