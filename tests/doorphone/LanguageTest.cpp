@@ -1,5 +1,6 @@
 #include "VestiboFixture.h"
 
+#include "CzechLanguage.h"
 #include "common/LanguageFile.h"
 #include "common/TForm2.h"
 #include "doorphone/DoorPhoneLanguage.h"
@@ -213,7 +214,7 @@ TEST_F(Language, ShippedCzechFileIsTheBuiltInTextsKeyByKey)
 {
     QFile file(shipped("Cesky.lng"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), language::fileBytes(doorphone::builtInLanguageEntries()))
+    EXPECT_EQ(file.readAll(), language::fileBytes(czechLanguageEntries()))
         << "run write_czech_language data/work/Cesky.lng";
 
     const IniFile czech(shipped("Cesky.lng"));

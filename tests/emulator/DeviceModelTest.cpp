@@ -59,6 +59,14 @@ TEST(DeviceModelTest, KeypadIdentifiesReadsAndWritesWithItsOwnCommands)
     EXPECT_EQ(model.image(), image);
 }
 
+TEST(DeviceModelTest, DoorUnitAnswersTheKeypadProgramWithItsOwnIdentification)
+{
+    DeviceModel model(DeviceKind::DoorUnit);
+    model.setIdentification({23, 4, 0, 17, 0});
+    EXPECT_EQ(feed(model, "B"), QByteArray("V\x17N\x04S\x00U\x11", 8));
+    EXPECT_TRUE(feed(model, "SM").isEmpty()) << "the keypad's read means nothing to it";
+}
+
 TEST(DeviceModelTest, FactoryImagesCarryTheMarker)
 {
     for (const DeviceKind kind : {DeviceKind::DoorUnit, DeviceKind::Keypad}) {

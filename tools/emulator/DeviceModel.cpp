@@ -190,6 +190,11 @@ Reaction DeviceModel::command(std::uint8_t byte)
                       QStringLiteral("identification (a keypad answers)"));
     if (byte == commands.identify)
         return answer(identificationReply(), ReplyKind::Identification, QStringLiteral("identification"));
+    // The keypad program's identification reaches a door unit: it answers
+    // with its own, which carries no keypad's 'X'.
+    if (byte == commandsOf(DeviceKind::Keypad).identify && kind_ == DeviceKind::DoorUnit)
+        return answer(identificationReply(), ReplyKind::Identification,
+                      QStringLiteral("identification (the keypad program asks)"));
     if (byte == commands.read)
         state_ = State::ReadCommand;
     else if (byte == commands.write)

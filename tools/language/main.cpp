@@ -1,8 +1,7 @@
-// Writes the built-in door-phone texts as a language file: the shipped
+// Writes the built-in texts of both programs as a language file: the shipped
 // data/work/Cesky.lng comes from here. Run it again after a built-in text
 // changed: write_czech_language data/work/Cesky.lng
-#include "common/LanguageFile.h"
-#include "doorphone/DoorPhoneLanguageKeys.h"
+#include "CzechLanguage.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -16,7 +15,7 @@ int main(int argc, char** argv)
         return 2;
     }
     QSaveFile file(QFile::decodeName(argv[1]));
-    const QByteArray bytes = language::fileBytes(doorphone::builtInLanguageEntries());
+    const QByteArray bytes = language::fileBytes(czechLanguageEntries());
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[1]);
         return 1;

@@ -1,0 +1,180 @@
+#include "TastoraFixture.h"
+
+#include "groupbox/TKitGroupBox.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QTest>
+
+namespace {
+
+class TastoraFields : public TastoraFixture
+{
+protected:
+    void SetUp() override
+    {
+        start();
+        firstTick();
+        activate();
+    }
+};
+
+} // namespace
+
+TEST_F(TastoraFields, PinsAreTypedAndLeftAsTheRulesSay)
+{
+    struct Case
+    {
+        const char* field;
+        const char* keys;
+        const char* left;
+        bool message;
+    };
+    const Case cases[] = {
+        {"Edit1", "12a*3", "123", false},
+        {"Edit2", "123456789", "12345678", false},
+        {"Edit10", "5", "", true},
+        {"Edit11", "55", "55", false},
+        {"Edit20", "", "", false},
+    };
+    control<QCheckBox>("CheckBox2")->setChecked(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        dialogs.messages.clear();
+        typeAndLeave(edit(c.field), QString::fromLatin1(c.keys));
+        EXPECT_EQ(text(c.field), QString::fromLatin1(c.left));
+        EXPECT_EQ(dialogs.messages,
+                  c.message ? QStringList{QStringLiteral("Minimální délka je 2 číslice")} : QStringList{});
+        EXPECT_NE(QApplication::focusWidget(), edit(c.field)) << "the focus is not moved back";
+    }
+}
+
+TEST_F(TastoraFields, APastedPinPassesTheFilterToo)
+{
+    QApplication::clipboard()->setText("9x8y7");
+    edit("Edit4")->setFocus();
+    QTest::keyClick(edit("Edit4"), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(text("Edit4"), "987");
+}
+
+TEST_F(TastoraFields, ChoicesTakeNoTypingAndAnEmptiedOneGetsItsDefault)
+{
+    struct Case
+    {
+        const char* choice;
+        const char* restored;
+    };
+    const Case cases[] = {{"ComboBox1", "5"}, {"ComboBox4", "1 impuls"}, {"ComboBox7", "0"}, {"ComboBox8", "2"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.choice);
+        combo(c.choice)->setCurrentIndex(2);
+        const QString before = combo(c.choice)->currentText();
+        typeAndLeave(combo(c.choice), "3", false);
+        EXPECT_EQ(text(c.choice), before) << "typing changes nothing";
+
+        combo(c.choice)->setFocus();
+        combo(c.choice)->lineEdit()->selectAll();
+        QTest::keyClick(combo(c.choice)->lineEdit(), Qt::Key_Delete);
+        EXPECT_EQ(text(c.choice), "");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(text(c.choice), QString::fromUtf8(c.restored));
+        EXPECT_EQ(main().fields().itemIndex(QString::fromLatin1(c.choice)),
+                  combo(c.choice)->findText(QString::fromUtf8(c.restored)));
+    }
+}
+
+TEST_F(TastoraFields, PartOfAnItemLeftInAChoiceGivesTheDefault)
+{
+    combo("ComboBox5")->setCurrentIndex(0); // "0.5"
+    combo("ComboBox5")->setFocus();
+    combo("ComboBox5")->lineEdit()->setCursorPosition(1);
+    QTest::keyClick(combo("ComboBox5")->lineEdit(), Qt::Key_Backspace);
+    EXPECT_EQ(text("ComboBox5"), ".5");
+    EXPECT_EQ(main().fields().itemIndex(u"ComboBox5"), -1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(text("ComboBox5"), "5");
+}
+
+TEST_F(TastoraFields, TheDoorUnitBoxesEnableTheirControls)
+{
+    const auto enabled = [this](const char* name) { return control(name)->isEnabled(); };
+    EXPECT_FALSE(enabled("KitGroupBox5"));
+    EXPECT_FALSE(enabled("CheckBox5"));
+    EXPECT_FALSE(enabled("Edit15"));
+    EXPECT_TRUE(enabled("ComboBox3"));
+
+    QTest::mouseClick(control<QCheckBox>("CheckBox2"), Qt::LeftButton, {}, QPoint(4, 4));
+    EXPECT_TRUE(checked("CheckBox2"));
+    EXPECT_TRUE(enabled("KitGroupBox5"));
+    EXPECT_TRUE(enabled("ComboBox6"));
+    EXPECT_TRUE(enabled("KitGroupBox1"));
+    EXPECT_TRUE(enabled("Label20"));
+
+    control<QCheckBox>("CheckBox5")->click();
+    EXPECT_FALSE(enabled("ComboBox3"));
+    EXPECT_FALSE(enabled("KitGroupBox6"));
+
+    // Unticking the door unit leaves the outgoing box ticked but disabled,
+    // and gives the keypad its own on-time back.
+    control<QCheckBox>("CheckBox2")->click();
+    EXPECT_TRUE(checked("CheckBox5"));
+    EXPECT_FALSE(enabled("CheckBox5"));
+    EXPECT_TRUE(enabled("ComboBox3"));
+    control<QCheckBox>("CheckBox2")->click();
+    EXPECT_FALSE(enabled("ComboBox3")) << "ticked again, the door unit's switch is the outgoing button's";
+}
+
+TEST_F(TastoraFields, NewRestoresTheDefaultsAndForgetsTheFile)
+{
+    control<QCheckBox>("CheckBox2")->click();
+    main().fields().setText(u"Edit12", "1234");
+    combo("ComboBox8")->setCurrentIndex(7);
+    main().SettingsFileName = dir.file("keypad.XVP");
+    main().Novy1->trigger();
+    EXPECT_FALSE(checked("CheckBox2"));
+    EXPECT_FALSE(control("Edit12")->isEnabled());
+    EXPECT_EQ(text("Edit12"), "");
+    EXPECT_EQ(text("ComboBox8"), "2");
+    EXPECT_TRUE(checked("CheckBox3"));
+    EXPECT_TRUE(main().SettingsFileName.isEmpty());
+
+    dialogs.answerFile(std::nullopt);
+    main().Ulozit1->trigger();
+    EXPECT_EQ(dialogs.fileRequests.size(), 1) << "Save after New asks for a name";
+}
+
+TEST_F(TastoraFields, AOneDigitPinInTheFocusedFieldStopsSaveAndWrite)
+{
+    main().SettingsFileName = dir.file("keypad.XVP");
+    for (QAction* command : {main().Ulozit1, main().Zapsat1, main().isk1}) {
+        SCOPED_TRACE(command->objectName().toStdString());
+        dialogs.messages.clear();
+        edit("Edit6")->setFocus();
+        edit("Edit6")->setText("7");
+        command->trigger();
+        EXPECT_EQ(dialogs.messages, QStringList{"Minimální délka je 2 číslice"});
+        EXPECT_EQ(text("Edit6"), "");
+        EXPECT_FALSE(QFile::exists(dir.file("keypad.XVP")));
+        EXPECT_EQ(adapter.written(), QByteArray("B")) << "nothing more than the start-up identification";
+        EXPECT_TRUE(dialogs.unexpected.isEmpty());
+    }
+
+    // Two digits typed and never left count for the save.
+    dialogs.messages.clear();
+    edit("Edit6")->setFocus();
+    QTest::keyClicks(edit("Edit6"), "42");
+    main().Ulozit1->trigger();
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_TRUE(QFile::exists(dir.file("keypad.XVP")));
+}
+
+TEST_F(TastoraFields, PinControlsUseA13PixelFont)
+{
+    for (const char* name : {"Label1", "Edit1", "Label20", "Edit20"})
+        EXPECT_EQ(control(name)->font().pixelSize(), 13) << name;
+    EXPECT_EQ(control<QLabel>("Label14")->text(), "4");
+}
