@@ -4,6 +4,7 @@
 #include "doorphone/PrintSettingsReport.h"
 #include "doorphone/TForm10.h"
 #include "support/PdfPages.h"
+#include "support/PdfPrintDialogs.h"
 #include "support/RecordingReportCanvas.h"
 
 #include <QAction>
@@ -31,51 +32,6 @@ QString today()
 {
     return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
 }
-
-// Passes every dialog to the scripted answers; an accepted print dialog
-// prints to a PDF file on A4 without margins.
-class PdfPrintDialogs final : public dialogs::Provider
-{
-public:
-    PdfPrintDialogs(ScriptedDialogs& scripted, QString pdf)
-        : pdf(std::move(pdf))
-        , scripted_(scripted)
-    {
-        dialogs::setProvider(this);
-    }
-    ~PdfPrintDialogs() override { dialogs::setProvider(&scripted_); }
-
-    void message(const QString& text) override { scripted_.message(text); }
-    bool question(const QString& text, const QString& title, bool defaultYes) override
-    {
-        return scripted_.question(text, title, defaultYes);
-    }
-    std::optional<QString> file(const dialogs::FileDialogRequest& request) override
-    {
-        return scripted_.file(request);
-    }
-    bool print(QPrinter& printer) override
-    {
-        ++shown;
-        if (whenShown)
-            whenShown(printer);
-        if (!scripted_.print(printer))
-            return false;
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        printer.setPageSize(QPageSize(pageSize));
-        printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-        return true;
-    }
-
-    QString pdf;
-    QPageSize::PageSizeId pageSize = QPageSize::A4;
-    std::function<void(QPrinter&)> whenShown;
-    int shown = 0;
-
-private:
-    ScriptedDialogs& scripted_;
-};
 
 class SettingsReport : public VestiboFixture
 {
