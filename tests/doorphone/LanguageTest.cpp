@@ -8,6 +8,7 @@
 #include "doorphone/TForm9.h"
 #include "platform/IniFile.h"
 #include "platform/Version.h"
+#include "support/ShownTexts.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -42,35 +43,6 @@ QString sectionOf(const LanguageKey& k)
 QString keyOf(const LanguageKey& k)
 {
     return QString::fromLatin1(k.key);
-}
-
-// What a control shows, read the way a user sees it.
-QString shownText(QObject* o)
-{
-    if (auto* menu = qobject_cast<QMenu*>(o))
-        return menu->title();
-    if (auto* action = qobject_cast<QAction*>(o))
-        return action->text();
-    if (auto* button = qobject_cast<QAbstractButton*>(o))
-        return button->text();
-    if (auto* label = qobject_cast<QLabel*>(o))
-        return label->text();
-    if (auto* edit = qobject_cast<QLineEdit*>(o))
-        return edit->text();
-    if (auto* group = qobject_cast<QGroupBox*>(o))
-        return group->title();
-    auto* widget = qobject_cast<QWidget*>(o);
-    QWidget* stack = widget->parentWidget();
-    if (auto* tabs = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr)
-        return tabs->tabText(tabs->indexOf(widget));
-    return widget->windowTitle();
-}
-
-QString shownHint(QObject* o)
-{
-    if (auto* action = qobject_cast<QAction*>(o))
-        return action->toolTip();
-    return qobject_cast<QWidget*>(o)->toolTip();
 }
 
 const QRegularExpression& czechLetters()
@@ -128,31 +100,7 @@ protected:
         return {};
     }
 
-    // Every text, hint and caption the windows show, by the object showing it.
-    QHash<QString, QString> shownTexts()
-    {
-        QHash<QString, QString> texts;
-        for (QWidget* window : forms().windows()) {
-            const QString prefix = window->objectName() + u'/';
-            texts.insert(prefix + QStringLiteral("#title"), window->windowTitle());
-            int unnamed = 0;
-            for (QObject* o : window->findChildren<QObject*>()) {
-                const QString name = prefix + (o->objectName().isEmpty()
-                                                   ? QStringLiteral("unnamed%1").arg(unnamed++)
-                                                   : o->objectName() + u'.' + o->metaObject()->className());
-                if (auto* tabs = qobject_cast<QTabWidget*>(o)) {
-                    for (int i = 0; i < tabs->count(); ++i)
-                        texts.insert(name + QStringLiteral("#tab%1").arg(i), tabs->tabText(i));
-                }
-                if (qobject_cast<QMenu*>(o) || qobject_cast<QAction*>(o) || qobject_cast<QAbstractButton*>(o)
-                    || qobject_cast<QLabel*>(o) || qobject_cast<QLineEdit*>(o) || qobject_cast<QGroupBox*>(o))
-                    texts.insert(name + QStringLiteral("#text"), shownText(o));
-                if (qobject_cast<QAction*>(o) || qobject_cast<QWidget*>(o))
-                    texts.insert(name + QStringLiteral("#hint"), shownHint(o));
-            }
-        }
-        return texts;
-    }
+    QHash<QString, QString> shownTexts() { return ::shownTexts(forms().windows()); }
 };
 
 } // namespace

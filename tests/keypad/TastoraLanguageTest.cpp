@@ -1,0 +1,242 @@
+#include "TastoraFixture.h"
+
+#include "common/LanguageFile.h"
+#include "common/TForm2.h"
+#include "common/TForm8.h"
+#include "keypad/KeypadLanguage.h"
+#include "keypad/KeypadLanguageKeys.h"
+#include "keypad/TForm6.h"
+#include "platform/IniFile.h"
+#include "platform/Version.h"
+#include "support/ShownTexts.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QImage>
+#include <QPixmap>
+#include <QRegularExpression>
+
+using keypad::LanguageKey;
+using keypad::LanguagePlace;
+
+namespace {
+
+QString shipped(const char* name)
+{
+    return QStringLiteral(SHIPPED_WORK_DIR "/") + QString::fromLatin1(name);
+}
+
+QString sectionOf(const LanguageKey& k)
+{
+    return QString::fromLatin1(k.section);
+}
+
+QString keyOf(const LanguageKey& k)
+{
+    return QString::fromLatin1(k.key);
+}
+
+const QRegularExpression& czechLetters()
+{
+    static const QRegularExpression letters(QStringLiteral("[áčďéěíňóřšťúůýžÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ]"));
+    return letters;
+}
+
+QString versionText()
+{
+    return version::ofExecutable(version::runningExecutable()).left(4);
+}
+
+class TastoraLanguage : public TastoraFixture
+{
+protected:
+    void SetUp() override { start(); }
+
+    void copyShipped(const char* name)
+    {
+        QFile::remove(dir.file(QString::fromLatin1(name)));
+        ASSERT_TRUE(QFile::copy(shipped(name), dir.file(QString::fromLatin1(name))));
+    }
+
+    void load(const QString& name)
+    {
+        main().LanguageFile = dir.file(name);
+        main().LoadLanguage();
+    }
+
+    // What a row's place holds now.
+    QString placeText(const LanguageKey& k)
+    {
+        if (k.place == LanguagePlace::Text)
+            return main().Texts.*k.text;
+        return shownText(keypad::languageControl(forms(), k));
+    }
+
+    // The windows' texts and the main window's language texts.
+    QHash<QString, QString> shown()
+    {
+        QHash<QString, QString> texts = shownTexts(forms().windows());
+        for (const LanguageKey& k : keypad::languageKeys()) {
+            if (k.place == LanguagePlace::Text)
+                texts.insert(sectionOf(k) + u'/' + keyOf(k), placeText(k));
+        }
+        return texts;
+    }
+};
+
+} // namespace
+
+TEST_F(TastoraLanguage, EveryPlaceOfTheKeyTableExists)
+{
+    for (const LanguageKey& k : keypad::languageKeys()) {
+        if (k.place == LanguagePlace::Caption)
+            EXPECT_NE(keypad::languageControl(forms(), k), nullptr) << k.section << ' ' << k.key;
+        else
+            EXPECT_NE(k.text, nullptr) << k.section << ' ' << k.key;
+    }
+}
+
+TEST_F(TastoraLanguage, WithoutAFileEveryPlaceHasItsBuiltInText)
+{
+    for (const LanguageKey& k : keypad::languageKeys())
+        EXPECT_EQ(placeText(k), k.builtIn()) << k.section << ' ' << k.key;
+    EXPECT_EQ(main().windowTitle(), "Tastora V" + versionText());
+    EXPECT_EQ(main().control<QCheckBox>("CheckBox3")->text(), " Zvuková signalizace ");
+    EXPECT_EQ(main().Texts.FileLabel, "Soubor: ");
+    EXPECT_EQ(forms().Form2->Label9->text(), "Email: Email");
+}
+
+TEST_F(TastoraLanguage, EnglishGivesEveryKeyAndChangesEveryPlace)
+{
+    copyShipped("English.lng");
+    const IniFile english(dir.file("English.lng"));
+    load("English.lng");
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    for (const LanguageKey& k : keypad::languageKeys()) {
+        ASSERT_TRUE(english.hasKey(sectionOf(k), keyOf(k))) << k.section << ' ' << k.key;
+        const QString value = english.read(sectionOf(k), keyOf(k), QString());
+        EXPECT_EQ(placeText(k), k.placed(value)) << k.section << ' ' << k.key;
+        EXPECT_FALSE(value.contains(czechLetters())) << k.section << ' ' << k.key;
+    }
+    EXPECT_EQ(main().Read1->text(), "Read");
+    EXPECT_EQ(main().control<QCheckBox>("CheckBox3")->text(), " Sound signals ");
+    EXPECT_EQ(main().windowTitle(), "VelaKeyBoard V" + versionText());
+}
+
+TEST_F(TastoraLanguage, WithEnglishOnlyTheAboutBoxsOwnLinesStayCzech)
+{
+    program.reset();
+    copyShipped("English.lng");
+    start(); // Config.ini names English.lng
+    main().refreshStatusBar();
+    QStringList czech;
+    const QHash<QString, QString> texts = shown();
+    for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
+        if (it.value().contains(czechLetters()))
+            czech.append(it.key());
+    }
+    czech.sort();
+    // No language key of the keypad program reaches the about box's two
+    // title lines and its web hints.
+    EXPECT_EQ(czech, (QStringList{"Form2/Image1.QLabel#hint", "Form2/Label1.QLabel#text", "Form2/Label2.QLabel#text",
+                                  "Form2/Label8.QLabel#hint"}));
+}
+
+TEST_F(TastoraLanguage, WithTheShippedCzechFileTheTextsTheDoorPhoneProgramShares)
+{
+    const QHash<QString, QString> builtIn = shown();
+    copyShipped("Cesky.lng");
+    load("Cesky.lng");
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    const QHash<QString, QString> czech = shown();
+    QStringList differing;
+    for (auto it = builtIn.cbegin(); it != builtIn.cend(); ++it) {
+        if (czech.value(it.key()) != it.value())
+            differing.append(it.key());
+    }
+    differing.sort();
+    // One file serves both programs: where the door-phone program reads a key
+    // too, the file gives its text, and the addresses where the built-in
+    // captions only name them.
+    EXPECT_EQ(differing, (QStringList{"Form1/#title", "Form2/Label8.QLabel#text", "Form2/Label9.QLabel#text",
+                                      "MESSAGE/39", "Name/101"}));
+    EXPECT_EQ(main().windowTitle(), "VelaKeyBoard V" + versionText());
+    EXPECT_EQ(main().Texts.UsbErrorText, "USB nelse rozpoznatg");
+}
+
+TEST_F(TastoraLanguage, GroupCaptionsStandAsTheyAreTheAcousticBoxGetsBlanks)
+{
+    dir.write("Pad.lng", "[TAB2]\r\n200=Own switch\r\n[TAB3]\r\n26=Beep\r\n200=  PINs  \r\n");
+    load("Pad.lng");
+    EXPECT_EQ(main().control<QGroupBox>("KitGroupBox2")->title(), "Own switch");
+    EXPECT_EQ(main().control<QGroupBox>("Hesla1")->title(), "PINs");
+    EXPECT_EQ(main().control<QCheckBox>("CheckBox3")->text(), " Beep ");
+}
+
+TEST_F(TastoraLanguage, ASecondFileReplacesTheSharedWindowsTextsToo)
+{
+    dir.write("One.lng", "[OTHER]\r\n31=Version one\r\n50=Busy one\r\n[MESSAGE]\r\n102=Read first, one\r\n");
+    dir.write("Two.lng", "[OTHER]\r\n31=Version two\r\n50=Busy two\r\n[MESSAGE]\r\n102=Read first, two\r\n");
+    load("One.lng");
+    load("Two.lng");
+    EXPECT_EQ(forms().Form2->Label10->text(), "Version two");
+    EXPECT_EQ(forms().Form6->Label1->text(), "Busy two");
+    EXPECT_EQ(forms().Form8->Label1->text(), "Read first, two");
+}
+
+TEST_F(TastoraLanguage, FallbackRules)
+{
+    const struct
+    {
+        const char* name;
+        bool czechFile;
+        const char* text; // the communication-error text after the load
+        bool message;
+    } cases[] = {
+        {"Czech instead", true, "Czech text", false},
+        {"nothing to load", false, "Link down", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dir.write("Own.lng", "[MESSAGE]\r\n35=Link down\r\n");
+        load("Own.lng");
+        dialogs.messages.clear();
+        if (c.czechFile)
+            dir.write("cesky.LNG", "[MESSAGE]\r\n35=Czech text\r\n");
+        else
+            QFile::remove(dir.file("cesky.LNG"));
+        dir.write("Config.ini", "[Setup]\r\nLang=Missing.lng\r\nK-Color=2\r\n");
+        load("Missing.lng");
+        EXPECT_FALSE(QFile::exists(dir.file("Config.ini")));
+        EXPECT_EQ(main().LanguageFile, dir.file("Cesky.lng"));
+        EXPECT_EQ(main().Texts.CommErrorText, QString::fromLatin1(c.text));
+        EXPECT_EQ(dialogs.messages,
+                  c.message ? QStringList{"Language file error / chybí jazykový soubor"} : QStringList{});
+    }
+}
+
+TEST_F(TastoraLanguage, TheAboutLogoLoadsWhenItsFileExistsAndABrokenOneChangesNothing)
+{
+    QImage blue(40, 20, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    ASSERT_TRUE(blue.save(dir.file("LOGO.bmp")));
+    dir.write("broken.bmp", "BM not a picture");
+    const struct
+    {
+        const char* name;
+        QSize size;
+        bool message;
+    } cases[] = {{"logo.BMP", {40, 20}, false}, {"nothere.bmp", {5, 5}, false}, {"broken.bmp", {5, 5}, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QPixmap before(5, 5);
+        before.fill(Qt::red);
+        forms().Form2->Image1->setPixmap(before);
+        dialogs.messages.clear();
+        dir.write("Logo.lng", QByteArray("[Name]\r\n8=") + c.name + "\r\n[OTHER]\r\n101=Other device\r\n");
+        load("Logo.lng");
+        EXPECT_EQ(forms().Form2->Image1->pixmap().size(), c.size);
+        EXPECT_EQ(main().Texts.NotKeypadText, "Other device");
+        EXPECT_EQ(dialogs.messages.size(), c.message ? 1 : 0);
+    }
+}
