@@ -68,9 +68,9 @@ void addChoice(QWidget* box, const char* label, const char16_t* choice)
     auto* caption = new QLabel(box);
     caption->setObjectName(QString::fromLatin1(label));
     grid->addWidget(caption, row, 0);
-    const ChoiceBox& spec = *findChoiceBox(choice);
-    QComboBox* combo = makeTypedCombo(box, QString::fromUtf16(spec.name), *spec.items);
-    combo->setFixedWidth(spec.items == &modeItems() ? 100 : 60);
+    const ChoiceBox& list = *findChoiceBox(choice);
+    QComboBox* combo = makeTypedCombo(box, QString::fromUtf16(list.name), *list.items);
+    combo->setFixedWidth(list.items == &modeItems() ? 100 : 60);
     grid->addWidget(combo, row, 1);
 }
 
