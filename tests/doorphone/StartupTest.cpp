@@ -227,7 +227,8 @@ TEST(SingleInstanceProgram, TakesOverTheLockOfACrashedCopy)
     crashed.setProcessEnvironment(env);
     crashed.setWorkingDirectory(runtime.path());
     crashed.start(QStringLiteral(VESTIBO_EXE), {});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(runtime.path() + "/Vestibo.lock"); }, 20000));
+    // Config.ini appears once the copy holds its lock and shows its window.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(runtime.path() + "/Config.ini"); }, 20000));
     crashed.kill();
     crashed.waitForFinished();
 
