@@ -226,6 +226,10 @@ TEST(SingleInstanceProgram, TakesOverTheLockOfACrashedCopy)
     env.insert("XDG_RUNTIME_DIR", runtime.path());
     crashed.setProcessEnvironment(env);
     crashed.setWorkingDirectory(runtime.path());
+    QFile language(runtime.path() + "/English.lng");
+    ASSERT_TRUE(language.open(QIODevice::WriteOnly));
+    language.write("[Name]\r\n");
+    language.close();
     crashed.start(QStringLiteral(VESTIBO_EXE), {});
     // Config.ini appears once the copy holds its lock and shows its window.
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(runtime.path() + "/Config.ini"); }, 20000));
