@@ -62,6 +62,8 @@ public:
     void Novinky1Click();
     void Oprogramu1Click();
     void Image1Click();
+    void iskvizitek1Click(); // TForm1NameCards.cpp
+    void BitBtn4Click();
 
     // Setting fields
     void prepnitl(int count);
@@ -168,6 +170,8 @@ private:
     void wireSettingControls();
     void wireDeviceCommands();
     void wireMenuCommands();
+    void wireNameCardCommands();
+    void startWithCardFile();
     void showActionChoice(const QString& purpose);
     void focusSettingField(const QString& name);
     void setTwoImpulseGroup(bool on);

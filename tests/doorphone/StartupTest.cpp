@@ -175,6 +175,8 @@ TEST_F(Startup, ASettingsFileSuppressesTheOpenQuestion)
 
 TEST_F(Startup, ACardFileStartsWithDefaultsAndNoConnect)
 {
+    dir.write("cards.XDL", "[N]\r\n1=x\r\n");
+    whenCardWindowOpens([] {});
     start(dir.file("cards.XDL"));
     EXPECT_EQ(main().Texts[TextTable::CardFileName], dir.file("cards.XDL"));
     EXPECT_TRUE(main().Texts[TextTable::SettingsFileName].isEmpty());
