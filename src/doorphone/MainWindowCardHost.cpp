@@ -49,9 +49,7 @@ QString& MainWindowCardHost::cardFileName()
 
 QPrinter& MainWindowCardHost::printer()
 {
-    if (!printer_)
-        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    return *printer_;
+    return main_.printer();
 }
 
 void MainWindowCardHost::cardWindowClosed()

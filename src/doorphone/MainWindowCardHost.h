@@ -24,7 +24,6 @@ public:
 
 private:
     TForm1& main_;
-    std::unique_ptr<QPrinter> printer_; // made at the first print
 };
 
 } // namespace doorphone

@@ -24,6 +24,7 @@
 #include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QTabWidget>
 #include <QTimer>
 

@@ -12,6 +12,7 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QPrinter;
 class QPushButton;
 class QTabWidget;
 class QTimer;
@@ -56,6 +57,8 @@ public:
     void Uloit1Click();
     void Uloitjako1Click();
     void isknastaven1Click(); // TForm1Report.cpp
+    // The main window's printer, shared by its print dialogs.
+    QPrinter& printer();
     void LanguageItemClick(int k); // English1 .. a01
     void Color1Click();
     void Npovda1Click();
@@ -182,6 +185,7 @@ private:
     QString argument_;
     ExitChecks* exitChecks_;
     std::unique_ptr<SettingFields> fields_;
+    std::unique_ptr<QPrinter> printer_; // made at the first print
     bool shown_ = false;
     bool closed_ = false;
 };
