@@ -3,7 +3,9 @@
 #include "KitArithmetic.h"
 #include "KitDrawText.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 
 namespace {
 
@@ -98,6 +100,15 @@ std::uint32_t CaptionTextFlags(TKitAlignment placement, bool showAccelChar)
     const std::uint32_t flags = placementFlags[std::size_t(placement) % AlignmentCount] | DT_SINGLELINE
         | DT_EXPANDTABS;
     return showAccelChar ? flags : flags | DT_NOPREFIX;
+}
+
+int CaptionSideLength(TKitGroupCaptionAlign align, int captionOffset, int textLength)
+{
+    const std::size_t place = indexOf(align) % 3;
+    const std::int64_t offset = place == 1 ? 0 : std::max(captionOffset, 0);
+    const std::int64_t lower = CaptionSide(align) == TKitCaptionSide::csRight ? 2 : 0;
+    const std::int64_t needed = std::int64_t(std::max(textLength, 0)) + 4 + offset + lower;
+    return int(std::min<std::int64_t>(needed, std::numeric_limits<int>::max()));
 }
 
 TRect WithoutCaptionBand(TKitGroupCaptionAlign align, int captionHeight, const TRect& area)

@@ -53,5 +53,9 @@ TRect CaptionEraseRect(TKitGroupCaptionAlign align, const TRect& captionRect);
 // expanded tabs, and no accelerator marks unless ShowAccelChar.
 std::uint32_t CaptionTextFlags(TKitAlignment placement, bool showAccelChar);
 
+// The length of its side a caption TextLength long needs: the text, its
+// cleared margin, the frame, and the offset from a corner.
+int CaptionSideLength(TKitGroupCaptionAlign align, int captionOffset, int textLength);
+
 // Area less the caption band on the caption's side.
 TRect WithoutCaptionBand(TKitGroupCaptionAlign align, int captionHeight, const TRect& area);

@@ -2,6 +2,7 @@
 
 #include "Kit3DText.h"
 #include "KitFrames.h"
+#include "KitRectSteps.h"
 #include "KitStrings.h"
 #include "KitThemeDrawing.h"
 #include "TKitCanvas.h"
@@ -86,12 +87,11 @@ QSize TKitCustomGroupBox::minimumSizeHint() const
     TRect measured;
     Measure3DText(text, &probe, measured, 0, 0, showAccelChar_, false, captionFont_.Font());
     const TKitCaptionSide side = CaptionSide(alignment_);
-    const bool across = side == TKitCaptionSide::csTop || side == TKitCaptionSide::csBottom;
-    const bool centred = std::size_t(alignment_) % 3 == 1;
-    // The text, its cleared margin and the frame, and the offset at a corner.
-    const int needed = (across ? measured.Right - measured.Left : measured.Bottom - measured.Top) + 4
-        + (centred ? 0 : std::max(captionOffset_, 0)) + (side == TKitCaptionSide::csRight ? 2 : 0);
-    return across ? hint.expandedTo(QSize(needed, 0)) : hint.expandedTo(QSize(0, needed));
+    const bool horizontal = side == TKitCaptionSide::csTop || side == TKitCaptionSide::csBottom;
+    const int length = std::min(
+        CaptionSideLength(alignment_, captionOffset_, horizontal ? RectWidth(measured) : RectHeight(measured)),
+        QWIDGETSIZE_MAX);
+    return hint.expandedTo(horizontal ? QSize(length, 0) : QSize(0, length));
 }
 
 bool TKitCustomGroupBox::SupportsXP() const
@@ -162,8 +162,8 @@ void TKitCustomGroupBox::Paint(TKitCanvas& canvas)
     const bool themed = ThemedDrawing();
     const TKitAlignment placement = CaptionPlacement(alignment_);
     // No right-to-left flag: the text layout orders such text itself.
-    const TRect captionRect =
-        PlaceCaptionRect(placement, text, &fxCaption_, 0, showAccelChar_, false, captionFont_.Font(), layout.CaptionArea);
+    const TRect captionRect = PlaceCaptionRect(placement, text, &fxCaption_, 0, showAccelChar_, false,
+                                               captionFont_.Font(), layout.CaptionArea);
     EraseCaption(canvas, CaptionEraseRect(alignment_, captionRect), themed);
     canvas.Brush.Color = StateColor();
     canvas.Font = captionFont_.Font();

@@ -84,3 +84,14 @@ TEST(KitGroupCaption, ChildrenLoseTheBandOnTheCaptionsSide)
     EXPECT_EQ(WithoutCaptionBand(gcaBottomLeft, 13, area), Rect(0, 0, 100, 47));
     EXPECT_EQ(WithoutCaptionBand(gcaRightTop, 13, area), Rect(0, 0, 87, 60));
 }
+
+TEST(KitGroupCaption, RoomAlongTheSide)
+{
+    EXPECT_EQ(CaptionSideLength(gcaTopLeft, 8, 40), 52);
+    EXPECT_EQ(CaptionSideLength(gcaBottomCenter, 8, 40), 44);
+    EXPECT_EQ(CaptionSideLength(gcaLeftTop, 8, 40), 52);
+    EXPECT_EQ(CaptionSideLength(gcaRightTop, 8, 40), 54);
+    EXPECT_EQ(CaptionSideLength(gcaRightCenter, 8, 40), 46);
+    EXPECT_EQ(CaptionSideLength(gcaTopRight, -5, 40), 44);
+    EXPECT_EQ(CaptionSideLength(gcaTopRight, INT32_MAX, 40), INT32_MAX);
+}

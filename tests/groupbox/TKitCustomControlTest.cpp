@@ -3,8 +3,10 @@
 
 #include "groupbox/KitControlInterfaces.h"
 #include "groupbox/KitControlStates.h"
+#include "groupbox/KitMessages.h"
 #include "groupbox/TKitBitmapList.h"
 #include "groupbox/TKitColorObject.h"
+#include "groupbox/TKitCustomParentPanel.h"
 #include "groupbox/TKitFaceController.h"
 #include "groupbox/TKitGroupBox.h"
 
@@ -15,6 +17,8 @@
 
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -124,6 +128,22 @@ void sendLeave(QWidget& widget)
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(&widget, &leave);
 }
+
+// Counts the kit's theme refreshes it is sent.
+class RefreshCounter : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    int refreshed = 0;
+
+protected:
+    bool event(QEvent* e) override
+    {
+        if (e->type() == ThemeRefreshMessage())
+            ++refreshed;
+        return QWidget::event(e);
+    }
+};
 
 class ControlBase : public ::testing::Test
 {
@@ -275,4 +295,34 @@ TEST_F(ControlBase, AFreedControlLeavesItsController)
     EXPECT_EQ(controller.Clients().size(), 1);
     box.reset();
     EXPECT_TRUE(controller.Clients().isEmpty());
+}
+
+TEST_F(ControlBase, APanelDrawsItsBevelOverItsBackground)
+{
+    QWidget window;
+    auto* panel = new TKitCustomParentPanel(&window);
+    panel->setGeometry(0, 0, 6, 5);
+    panel->setColor(QColor::fromRgb(ClassicColors::Face));
+    TKitBevel raised;
+    raised.SetStyleOuter(TKitBevelStyle::bvRaised);
+    panel->SetBevel(raised);
+    EXPECT_EQ(pixelMap(grabbed(*panel), EdgeLegend), (std::vector<std::string>{
+                                                         "HHHHHS",
+                                                         "HFFFFS",
+                                                         "HFFFFS",
+                                                         "HFFFFS",
+                                                         "HSSSSS",
+                                                     }));
+    EXPECT_EQ(panel->contentsMargins(), QMargins(1, 1, 1, 1));
+}
+
+TEST_F(ControlBase, AThemeChangeReachesThePanelsChildren)
+{
+    TKitCustomPanel panel;
+    auto* child = new RefreshCounter(&panel);
+    panel.SetCtlXP(false);
+    EXPECT_EQ(child->refreshed, 1);
+    QEvent refresh(ThemeRefreshMessage());
+    QCoreApplication::sendEvent(&panel, &refresh);
+    EXPECT_EQ(child->refreshed, 2);
 }
