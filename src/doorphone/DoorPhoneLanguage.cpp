@@ -12,6 +12,7 @@
 #include "common/LanguagePlaces.h"
 #include "common/TForm2.h"
 #include "common/TForm8.h"
+#include "namecards/TForm4.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorEdge.h"
 
@@ -27,7 +28,7 @@ QWidget* languageWindow(Forms& forms, const LanguageKey& key)
     case LanguageWindow::Form3:
         return forms.Form3;
     case LanguageWindow::Form4:
-        return nullptr; // the name-card window is not built yet
+        return forms.Form4;
     case LanguageWindow::Form6:
         return forms.Form6;
     case LanguageWindow::Form8:

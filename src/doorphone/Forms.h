@@ -7,6 +7,10 @@ class TForm2;
 class TForm5;
 class TForm8;
 
+namespace namecards {
+class TForm4;
+}
+
 namespace doorphone {
 
 class TForm1;
@@ -28,6 +32,7 @@ struct Forms
     TForm1* Form1 = nullptr; // main window
     TForm2* Form2 = nullptr; // about box
     TForm3* Form3 = nullptr; // tone samples
+    namecards::TForm4* Form4 = nullptr; // name cards
     TForm6* Form6 = nullptr;   // transfer window
     TForm7* Form7 = nullptr;   // action choice
     TForm8* Form8 = nullptr;   // intro window

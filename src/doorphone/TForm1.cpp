@@ -24,6 +24,7 @@
 #include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -49,6 +50,7 @@ TForm1::TForm1(Forms& forms, QString argument, QWidget* parent)
     wireSettingControls();
     wireDeviceCommands();
     wireMenuCommands();
+    wireNameCardCommands();
     // The window takes no input until the first identification tick has
     // closed the intro window.
     setEnabled(false);
@@ -182,12 +184,7 @@ void TForm1::startWithArgument()
         break;
     case StartArgument::CardFile:
         LoadDefaults();
-        Timer1->stop();
-        Timer1->setInterval(3);
-        Texts[TextTable::CardFileName] = argument_;
-        Texts[TextTable::SettingsFileName].clear();
-        // The name-card window's close restarts the timer.
-        Timer1->start();
+        startWithCardFile();
         break;
     }
 }
@@ -286,8 +283,5 @@ void TForm1::ApplyColorScheme()
     }
     setWindowColor(Label166, color);
 }
-
-// The name-card window comes later; until then there is nothing to reset.
-void TForm1::ResetCardForm() {}
 
 } // namespace doorphone

@@ -12,6 +12,7 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QPrinter;
 class QPushButton;
 class QTabWidget;
 class QTimer;
@@ -56,12 +57,16 @@ public:
     void Uloit1Click();
     void Uloitjako1Click();
     void isknastaven1Click(); // TForm1Report.cpp
+    // The main window's printer, shared by its print dialogs.
+    QPrinter& printer();
     void LanguageItemClick(int k); // English1 .. a01
     void Color1Click();
     void Npovda1Click();
     void Novinky1Click();
     void Oprogramu1Click();
     void Image1Click();
+    void iskvizitek1Click(); // TForm1NameCards.cpp
+    void BitBtn4Click();
 
     // Setting fields
     void prepnitl(int count);
@@ -168,6 +173,8 @@ private:
     void wireSettingControls();
     void wireDeviceCommands();
     void wireMenuCommands();
+    void wireNameCardCommands();
+    void startWithCardFile();
     void showActionChoice(const QString& purpose);
     void focusSettingField(const QString& name);
     void setTwoImpulseGroup(bool on);
@@ -178,6 +185,7 @@ private:
     QString argument_;
     ExitChecks* exitChecks_;
     std::unique_ptr<SettingFields> fields_;
+    std::unique_ptr<QPrinter> printer_; // made at the first print
     bool shown_ = false;
     bool closed_ = false;
 };

@@ -21,8 +21,16 @@ void TForm1::isknastaven1Click()
         isknastaven1->setEnabled(true);
         QApplication::restoreOverrideCursor();
     });
-    QPrinter printer(QPrinter::HighResolution);
-    PrintSettingsReport(*this, *forms_.Form10, printer);
+    PrintSettingsReport(*this, *forms_.Form10, printer());
+}
+
+QPrinter& TForm1::printer()
+{
+    // One printer for the settings report and the name cards, so the
+    // print dialog keeps the user's choice between prints.
+    if (!printer_)
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *printer_;
 }
 
 } // namespace doorphone

@@ -1,6 +1,7 @@
 #include "VestiboProgram.h"
 
 #include "DoorPhoneLanguage.h"
+#include "MainWindowCardHost.h"
 #include "TForm1.h"
 #include "TForm10.h"
 #include "TForm11.h"
@@ -11,14 +12,15 @@
 #include "common/TForm2.h"
 #include "common/TForm5.h"
 #include "common/TForm8.h"
+#include "namecards/TForm4.h"
 
 namespace doorphone {
 
 QList<QWidget*> Forms::windows() const
 {
     QList<QWidget*> all;
-    for (QWidget* w : std::initializer_list<QWidget*>{Form1, Form2, Form3, Form6, Form7, Form8, Form9, Form5, Form10,
-                                                      Form11}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{Form1, Form2, Form3, Form4, Form6, Form7, Form8, Form9, Form5,
+                                                      Form10, Form11}) {
         if (w)
             all.append(w);
     }
@@ -44,6 +46,9 @@ VestiboProgram::VestiboProgram(const QString& argument)
     forms_.Form2 = form2_.get();
     form3_ = std::make_unique<TForm3>(form1_.get());
     forms_.Form3 = form3_.get();
+    cardHost_ = std::make_unique<MainWindowCardHost>(main);
+    form4_ = std::make_unique<namecards::TForm4>(*cardHost_, form1_.get());
+    forms_.Form4 = form4_.get();
     form6_ = std::make_unique<TForm6>(forms_, form1_.get());
     forms_.Form6 = form6_.get();
     form7_ = std::make_unique<TForm7>(forms_, form1_.get());
@@ -74,6 +79,8 @@ VestiboProgram::~VestiboProgram()
     form8_.reset();
     form7_.reset();
     form6_.reset();
+    form4_.reset();
+    cardHost_.reset();
     form3_.reset();
     form2_.reset();
     form1_.reset();

@@ -10,8 +10,13 @@ class TForm2;
 class TForm5;
 class TForm8;
 
+namespace namecards {
+class TForm4;
+}
+
 namespace doorphone {
 
+class MainWindowCardHost;
 class TForm1;
 class TForm3;
 class TForm6;
@@ -37,6 +42,8 @@ private:
     std::unique_ptr<TForm1> form1_;
     std::unique_ptr<TForm2> form2_;
     std::unique_ptr<TForm3> form3_;
+    std::unique_ptr<MainWindowCardHost> cardHost_;
+    std::unique_ptr<namecards::TForm4> form4_;
     std::unique_ptr<TForm6> form6_;
     std::unique_ptr<TForm7> form7_;
     std::unique_ptr<TForm8> form8_;

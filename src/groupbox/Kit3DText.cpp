@@ -298,6 +298,11 @@ int CaptionTextHeight(const TKit3DCaption* caption, const QFont& font)
 
 bool IsTrueTypeFont(const TKitCanvas& canvas)
 {
-    const QFontInfo info(canvas.Font);
+    return IsTrueTypeFont(canvas.Font);
+}
+
+bool IsTrueTypeFont(const QFont& font)
+{
+    const QFontInfo info(font);
     return QFontDatabase::isSmoothlyScalable(info.family(), info.styleName());
 }

@@ -48,3 +48,4 @@ int CaptionTextHeight(const TKit3DCaption* caption, const QFont& font);
 
 // The canvas's font is an outline font that turns smoothly.
 bool IsTrueTypeFont(const TKitCanvas& canvas);
+bool IsTrueTypeFont(const QFont& font);

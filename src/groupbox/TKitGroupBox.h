@@ -1,27 +1,13 @@
 #pragma once
 
-#include <QColor>
-#include <QGroupBox>
+#include "TKitCustomGroupBox.h"
 
-// The framed, captioned group box that the forms of both programs place.
-// The forms reach it only through its caption, enabled state, font and colour.
-class TKitGroupBox : public QGroupBox
+// The group box the forms of both programs place. The forms reach it only
+// through its caption, enabled state, font, colour and bold caption.
+class TKitGroupBox : public TKitCustomGroupBox
 {
     Q_OBJECT
 public:
     explicit TKitGroupBox(QWidget* parent = nullptr);
-    TKitGroupBox(const QString& caption, QWidget* parent = nullptr);
-
-    QString caption() const { return title(); }
-    void setCaption(const QString& caption) { setTitle(caption); }
-
-    // Bold caption, as the forms use to mark a group that is in force.
-    bool captionBold() const { return captionBold_; }
-    void setCaptionBold(bool bold);
-
-    QColor color() const;
-    void setColor(const QColor& color);
-
-private:
-    bool captionBold_ = false;
+    explicit TKitGroupBox(const QString& caption, QWidget* parent = nullptr);
 };

@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QPrinter>
 #include <QTabWidget>
 #include <QTimer>
 

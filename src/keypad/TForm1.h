@@ -15,6 +15,7 @@ class ExitChecks;
 class KeypadFields;
 class QAction;
 class QMenu;
+class QPrinter;
 class QTabWidget;
 class QTimer;
 class StatusBar;
@@ -70,6 +71,9 @@ public:
     // refused, and the command that asked must not run.
     bool commitFocusedField();
     KeypadFields& fields() { return *fields_; }
+    // One printer for every print, so the print dialog keeps the user's
+    // choice between prints.
+    QPrinter& printer();
 
     // A control of the client area by its name.
     template <class T>
@@ -133,6 +137,7 @@ private:
     QString argument_;
     ExitChecks* exitChecks_;
     std::unique_ptr<KeypadFields> fields_;
+    std::unique_ptr<QPrinter> printer_;
     bool committing_ = false; // a command runs the focused field's check
     bool shown_ = false;
     bool closed_ = false;

@@ -146,8 +146,14 @@ void TForm1::isk1Click()
         isk1->setEnabled(true);
         QApplication::restoreOverrideCursor();
     });
-    QPrinter printer(QPrinter::HighResolution);
-    PrintSettings(*this, printer);
+    PrintSettings(*this, printer());
+}
+
+QPrinter& TForm1::printer()
+{
+    if (!printer_)
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *printer_;
 }
 
 void TForm1::Read1Click()

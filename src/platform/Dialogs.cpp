@@ -59,8 +59,8 @@ public:
         if (request.kind == FileDialogKind::Save) {
             dialog.setAcceptMode(QFileDialog::AcceptSave);
             dialog.setFileMode(QFileDialog::AnyFile);
-            // The overwrite question is the program's own.
-            dialog.setOption(QFileDialog::DontConfirmOverwrite);
+            // Unless the dialog asks, the overwrite question is the program's own.
+            dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
         } else {
             dialog.setAcceptMode(QFileDialog::AcceptOpen);
             dialog.setFileMode(QFileDialog::ExistingFile);

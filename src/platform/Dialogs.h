@@ -28,6 +28,7 @@ struct FileDialogRequest
     QString fileName;
     QString defaultExtension; // without the dot: "XDI"
     QList<FileFilter> filters;
+    bool confirmOverwrite = false; // Save: the dialog asks before it replaces a file
 };
 
 class Provider

@@ -109,9 +109,6 @@ TEST_F(Language, EveryPlaceOfTheKeyTableExists)
 {
     for (const LanguageKey& k : doorphone::languageKeys()) {
         if (k.place == LanguagePlace::Caption || k.place == LanguagePlace::Hint || k.place == LanguagePlace::Picture) {
-            // The name-card window's rows wait for that window to be built.
-            if (k.window == doorphone::LanguageWindow::Form4 && !doorphone::languageWindow(forms(), k))
-                continue;
             EXPECT_NE(doorphone::languageControl(forms(), k), nullptr) << k.section << ' ' << k.key;
         }
     }

@@ -175,6 +175,8 @@ TEST_F(Startup, ASettingsFileSuppressesTheOpenQuestion)
 
 TEST_F(Startup, ACardFileStartsWithDefaultsAndNoConnect)
 {
+    dir.write("cards.XDL", "[N]\r\n1=x\r\n");
+    whenCardWindowOpens([] {});
     start(dir.file("cards.XDL"));
     EXPECT_EQ(main().Texts[TextTable::CardFileName], dir.file("cards.XDL"));
     EXPECT_TRUE(main().Texts[TextTable::SettingsFileName].isEmpty());
@@ -226,8 +228,13 @@ TEST(SingleInstanceProgram, TakesOverTheLockOfACrashedCopy)
     env.insert("XDG_RUNTIME_DIR", runtime.path());
     crashed.setProcessEnvironment(env);
     crashed.setWorkingDirectory(runtime.path());
+    QFile language(runtime.path() + "/English.lng");
+    ASSERT_TRUE(language.open(QIODevice::WriteOnly));
+    language.write("[Name]\r\n");
+    language.close();
     crashed.start(QStringLiteral(VESTIBO_EXE), {});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(runtime.path() + "/Vestibo.lock"); }, 20000));
+    // Config.ini appears once the copy holds its lock and shows its window.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(runtime.path() + "/Config.ini"); }, 20000));
     crashed.kill();
     crashed.waitForFinished();
 

@@ -1,8 +1,11 @@
 #include "VestiboFixture.h"
 
+#include "namecards/TForm4.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QTest>
+#include <QTimer>
 
 VestiboFixture::VestiboFixture()
 {
@@ -29,4 +32,21 @@ void VestiboFixture::activate()
 {
     main().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main()));
+}
+
+void VestiboFixture::whenCardWindowOpens(std::function<void()> whileOpen)
+{
+    // Polled, not a single shot: the start-up runs pending events before
+    // the window opens.
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [this, poll, whileOpen] {
+        namecards::TForm4* window = program ? program->forms().Form4 : nullptr;
+        if (!window || !window->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        whileOpen();
+        window->close();
+    });
+    poll->start(0);
 }

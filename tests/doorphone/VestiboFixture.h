@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 // Vestibo's windows in a working folder of their own, with a fake adapter and
@@ -34,6 +35,9 @@ protected:
     // the question about opening a settings file with No.
     void firstTick();
     void activate();
+    // Runs `whileOpen` once the name-card window is on screen, then closes
+    // it; for commands that show it modally.
+    void whenCardWindowOpens(std::function<void()> whileOpen);
 
     doorphone::TForm1& main() { return program->mainWindow(); }
     QString text(const char* field) { return main().fields().text(QString::fromLatin1(field)); }

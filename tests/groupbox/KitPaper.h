@@ -30,8 +30,9 @@ struct ClassicColors
         p.setColor(QPalette::Light, Highlight);
         p.setColor(QPalette::Shadow, DarkShadow);
         p.setColor(QPalette::Midlight, Light);
-        p.setColor(QPalette::Disabled, QPalette::Text, GrayText);
+        // Text first: it sets every group, the disabled one included.
         p.setColor(QPalette::Text, 0xFF000000);
+        p.setColor(QPalette::Disabled, QPalette::Text, GrayText);
         KitSystemColors::UsePalette(p);
     }
     ~ClassicColors() { KitSystemColors::UseApplicationPalette(); }

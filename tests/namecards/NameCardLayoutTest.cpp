@@ -1,0 +1,246 @@
+#include "RecordingCanvas.h"
+
+#include "namecards/NameCardLayout.h"
+
+#include <gtest/gtest.h>
+
+using namecards::CardSize;
+using namecards::NameCardLayout;
+using namecards::NameCards;
+using namecards::PlacePictures;
+
+namespace {
+
+// Cards whose panels hold the given lines (line 1 first); other lines empty.
+NameCards cardsOf(CardSize size, std::initializer_list<QStringList> panels)
+{
+    NameCards cards;
+    cards.size = size;
+    int p = 0;
+    for (const QStringList& lines : panels) {
+        for (int i = 0; i < lines.size(); ++i)
+            cards.lines[std::size_t(p * 6 + i)] = lines.at(i);
+        ++p;
+    }
+    return cards;
+}
+
+class Layout : public ::testing::Test
+{
+protected:
+    void print(const NameCards& cards, std::array<bool, 4> hasPicture = {}, const PlacePictures& pictures = {})
+    {
+        NameCardLayout(canvas).printCards(cards, hasPicture, pictures);
+    }
+
+    QList<QRect> frameRects() const
+    {
+        QList<QRect> rects;
+        for (const auto& f : canvas.frames)
+            rects.append(f.rect);
+        return rects;
+    }
+
+    RecordingCanvas canvas;
+};
+
+// Left, top, right and bottom of a card in dots (10 a millimetre).
+QRect card(int left, int top, int right, int bottom)
+{
+    return QRect(left, top, right - left, bottom - top);
+}
+
+} // namespace
+
+TEST_F(Layout, FourCardsOfEachSizeLieTwoInARow)
+{
+    const struct
+    {
+        CardSize size;
+        int rowTop;    // top of the second row, mm
+        int height;    // mm
+    } sizes[] = {
+        {CardSize::Size22x62, 40, 22},
+        {CardSize::Size28x62, 45, 28},
+        {CardSize::Size41x62, 60, 41},
+        {CardSize::Size56x62, 80, 56},
+    };
+    for (const auto& s : sizes) {
+        canvas = RecordingCanvas();
+        print(cardsOf(s.size, {{"A"}, {"B"}, {"C"}, {"D"}}));
+        const int h = s.height * 10;
+        const int top2 = s.rowTop * 10;
+        EXPECT_EQ(frameRects(), (QList<QRect>{card(100, 100, 720, 100 + h), card(850, 100, 1470, 100 + h),
+                                              card(100, top2, 720, top2 + h), card(850, top2, 1470, top2 + h)}))
+            << int(s.size);
+        EXPECT_EQ(canvas.pages, 1);
+        for (const auto& f : canvas.frames)
+            EXPECT_EQ(f.color, QColor(0, 0, 255));
+        for (const auto& t : canvas.texts)
+            EXPECT_EQ(t.brush, QColor(255, 255, 255)); // opaque white cells
+    }
+}
+
+TEST_F(Layout, AnEmptyPanelMovesTheFollowingCardsForward)
+{
+    print(cardsOf(CardSize::Size22x62, {{}, {"druhý"}, {"", ""}, {"", "čtvrtý"}}));
+    EXPECT_EQ(frameRects(), (QList<QRect>{card(100, 100, 720, 320), card(850, 100, 1470, 320)}));
+    EXPECT_EQ(canvas.textOf("druhý")->x, (620 - 5 * 40) / 2 + 100);
+    EXPECT_EQ(canvas.textOf("čtvrtý")->x, (620 - 6 * 40) / 2 + 850);
+}
+
+TEST_F(Layout, LinesOfASmallCardShareTheirGapsEqually)
+{
+    // 20 pt: 60 dots high. One line sits in the middle of the 19 mm text
+    // area 3 mm below the top; two lines leave three equal gaps.
+    print(cardsOf(CardSize::Size22x62, {{"", "AB"}, {"AB", "CD"}}));
+    ASSERT_EQ(canvas.texts.size(), 3);
+    EXPECT_EQ(canvas.texts[0].y, 100 + 30 + (190 - 60) / 2);
+    EXPECT_EQ(canvas.texts[0].x, (620 - 80) / 2 + 100);
+    const double gap = (190.0 - 120) / 3;
+    EXPECT_EQ(canvas.texts[1].y, int(130 + gap));
+    EXPECT_EQ(canvas.texts[2].y, int(130 + 2 * gap + 60));
+    EXPECT_EQ(canvas.texts[2].x, (620 - 80) / 2 + 850);
+}
+
+TEST_F(Layout, TheMiddleSizeSpreadsOnlyTheLinesWithText)
+{
+    print(cardsOf(CardSize::Size28x62, {{"A", "", "C"}, {"A", "B", "C"}}));
+    const double two = (250.0 - 120) / 3;
+    EXPECT_EQ(canvas.texts[0].y, int(130 + two));
+    EXPECT_EQ(canvas.texts[1].y, int(130 + 2 * two + 60));
+    const double three = (250.0 - 180) / 4;
+    EXPECT_EQ(canvas.texts[4].y, int(130 + 3 * three + 120));
+}
+
+TEST_F(Layout, TheLargeSizesKeepAPlaceForEveryLine)
+{
+    // 56 x 62 mm: 30 pt, 90 dots a line; an empty line counts 0 high.
+    print(cardsOf(CardSize::Size56x62, {{"A", "", "", "", "", "F"}}));
+    const double gap = (520.0 - 180) / 7;
+    ASSERT_EQ(canvas.texts.size(), 2);
+    EXPECT_EQ(canvas.texts[0].y, int(130 + gap));
+    EXPECT_EQ(canvas.texts[1].y, int(130 + 6 * gap + 90));
+}
+
+TEST_F(Layout, AWideLineShrinksAloneOnePointAtATime)
+{
+    // 20 characters are 40 dots a point: 14 pt is the first to fit 560 dots.
+    print(cardsOf(CardSize::Size22x62, {{QString(20, u'W'), "krátký"}}));
+    EXPECT_EQ(canvas.textOf(QString(20, u'W'))->fontSize, 14);
+    EXPECT_EQ(canvas.textOf("krátký")->fontSize, 20);
+}
+
+TEST_F(Layout, TooTallLinesOfALargeCardShrinkTogether)
+{
+    // Five lines at 25 pt are 375 dots, over the 37 mm limit; at 24 pt 360.
+    // Four lines are 300 dots and keep their size.
+    print(cardsOf(CardSize::Size41x62, {{"1", "2", "3", "4", "5"}, {"1", "2", "3", "4"}}));
+    ASSERT_EQ(canvas.texts.size(), 9);
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(canvas.texts[i].fontSize, i < 5 ? 24 : 25) << i;
+}
+
+TEST_F(Layout, ALineTooWideEvenAtTheLowestSizeStillPrints)
+{
+    print(cardsOf(CardSize::Size41x62, {{QString(2000, u'x')}}));
+    ASSERT_EQ(canvas.texts.size(), 1);
+    EXPECT_EQ(canvas.texts[0].fontSize, NameCardLayout::LowestFontSize);
+}
+
+TEST_F(Layout, ACardBelowThePageFootStartsANewPage)
+{
+    // 56 mm cards on a 150 mm page: the second row ends at 136 mm, past
+    // 150 - 50 mm.
+    canvas.pageHeightMm = 150;
+    print(cardsOf(CardSize::Size56x62, {{"A"}, {"B"}, {"C"}, {"D"}}));
+    EXPECT_EQ(canvas.pages, 2);
+    ASSERT_EQ(canvas.frames.size(), 4);
+    EXPECT_EQ(canvas.frames[2].page, 2);
+    EXPECT_EQ(canvas.frames[2].rect, card(100, 100, 720, 660));
+    EXPECT_EQ(canvas.frames[3].rect, card(850, 100, 1470, 660));
+}
+
+TEST_F(Layout, SkippedCardsPastThePageFootLeaveNoEmptyPage)
+{
+    canvas.pageHeightMm = 150;
+    print(cardsOf(CardSize::Size56x62, {{"A"}, {"B"}, {}, {}}));
+    EXPECT_EQ(canvas.pages, 1);
+    EXPECT_EQ(canvas.frames.size(), 2);
+}
+
+TEST_F(Layout, APageTooShortForTheFirstRowStillEnds)
+{
+    canvas.pageHeightMm = 40;
+    print(cardsOf(CardSize::Size22x62, {{"A"}, {"B"}, {"C"}, {"D"}}));
+    EXPECT_EQ(canvas.frames.size(), 4);
+    EXPECT_EQ(canvas.pages, 2);
+}
+
+TEST_F(Layout, APictureTakesThePlaceOfTheFirstFourLines)
+{
+    // 40 x 20 pixels at 5 dots a pixel and 10 dots a millimetre: 20 x 10 mm,
+    // centred 4 mm below the card top.
+    PlacePictures pictures;
+    pictures[0] = QImage(40, 20, QImage::Format_RGB32);
+    print(cardsOf(CardSize::Size41x62, {{"1", "2", "3", "4", "pátý"}}), {}, pictures);
+    ASSERT_EQ(canvas.pictures.size(), 1);
+    EXPECT_EQ(canvas.pictures[0].target, card(310, 140, 510, 240));
+    ASSERT_EQ(canvas.texts.size(), 1);
+    EXPECT_EQ(canvas.texts[0].text, "pátý");
+    // The hidden lines still count for the fitting: all five shrink to
+    // 24 pt, 72 dots. The picture is 100 dots high.
+    EXPECT_EQ(canvas.texts[0].fontSize, 24);
+    EXPECT_EQ(canvas.texts[0].y, int(40 + 100 + (380.0 - 100 - 72) / 3 * 2 + 100));
+}
+
+TEST_F(Layout, PicturesGoByPlaceAndPrintLargerInTheSecondRow)
+{
+    PlacePictures pictures;
+    pictures[0] = QImage(40, 20, QImage::Format_RGB32);
+    pictures[2] = QImage(40, 20, QImage::Format_RGB32);
+    // Panel 1 is empty: panel 2 takes place 1 and its picture.
+    print(cardsOf(CardSize::Size41x62, {{}, {"B"}, {"C"}, {"D"}}), {}, pictures);
+    ASSERT_EQ(canvas.pictures.size(), 2);
+    EXPECT_EQ(canvas.pictures[0].target, card(310, 140, 510, 240));
+    // Row 1: 6 dots a pixel and one more millimetre, 25 x 13 mm.
+    EXPECT_EQ(canvas.pictures[1].target, card(285, 640, 535, 770));
+    EXPECT_EQ(canvas.textOf("B"), nullptr);
+    EXPECT_NE(canvas.textOf("C"), nullptr); // place 1 has no picture
+}
+
+TEST_F(Layout, ACardWithoutTextPrintsWhenItsPanelHasAPicture)
+{
+    PlacePictures pictures;
+    pictures[1] = QImage(40, 20, QImage::Format_RGB32);
+    print(cardsOf(CardSize::Size56x62, {{"A"}, {}}), {false, true, false, false}, pictures);
+    EXPECT_EQ(canvas.frames.size(), 2);
+    ASSERT_EQ(canvas.pictures.size(), 1);
+    EXPECT_EQ(canvas.pictures[0].target.left(), int((21 + 10 + 75) * 10.0));
+
+    // The small sizes print no card without text, whatever the panel says.
+    canvas = RecordingCanvas();
+    print(cardsOf(CardSize::Size28x62, {{"A"}, {}}), {true, true, true, true}, pictures);
+    EXPECT_EQ(canvas.frames.size(), 1);
+    EXPECT_TRUE(canvas.pictures.isEmpty());
+}
+
+TEST_F(Layout, AFullSizePictureAt600DotsPerInchIs46By16Millimetres)
+{
+    canvas.dpi = 600;
+    PlacePictures pictures;
+    pictures[0] = QImage(220, 80, QImage::Format_RGB32);
+    print(cardsOf(CardSize::Size56x62, {{"", "", "", "", "pátý", "šestý"}}), {}, pictures);
+    ASSERT_EQ(canvas.pictures.size(), 1);
+    const double D = 600 * 10.0 / 254;
+    const QRect r = canvas.pictures[0].target;
+    EXPECT_EQ(r.left(), int((8 + 10) * D));
+    EXPECT_EQ(r.left() + r.width(), int((8 + 10 + 46) * D));
+    EXPECT_EQ(r.top() + r.height(), int((16 + 14) * D));
+    // Lines 5 and 6 under it; the canvas measures 30 pt as 90 dots.
+    const double HP = 16 * D;
+    const int y1 = int(10 * D);
+    const double gap = (52 * D - HP - 90 - 90) / 4;
+    EXPECT_EQ(canvas.textOf("pátý")->y, int(4 * D + y1 + 2 * gap + HP));
+    EXPECT_EQ(canvas.textOf("šestý")->y, int(4 * D + y1 + 3 * gap + HP + 90));
+}

@@ -1,0 +1,377 @@
+#include "FakeCardHost.h"
+
+#include "groupbox/KitSystemColors.h"
+#include "namecards/TForm4.h"
+#include "platform/Cp1250.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempFolder.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namecards::CardSize;
+using namecards::TForm4;
+
+namespace {
+
+class CardWindow : public ::testing::Test
+{
+protected:
+    void check(CardSize size) { window.RadioButtons[std::size_t(int(size) - 1)]->setChecked(true); }
+
+    QString picture(const char* name, int width, int height)
+    {
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        const QString path = dir.file(QString::fromLatin1(name));
+        EXPECT_TRUE(image.save(path, "BMP"));
+        return path;
+    }
+
+    // Lines 1 to 6 of panel p.
+    QList<QLineEdit*> lines(int p)
+    {
+        QList<QLineEdit*> edits;
+        for (int i = 1; i <= 6; ++i)
+            edits.append(window.Edit((p - 1) * 6 + i));
+        return edits;
+    }
+
+    static QColor base(QLineEdit* edit) { return edit->palette().color(QPalette::Base); }
+
+    TempFolder dir;
+    ScriptedDialogs dialogs;
+    FakeCardHost host{dir.path()};
+    TForm4 window{host};
+    const QColor grey = QColor::fromRgb(KitSystemColors::SystemColor(0));
+    const QColor white = QColor::fromRgb(KitSystemColors::SystemColor(5));
+};
+
+} // namespace
+
+TEST_F(CardWindow, EachSizeEnablesTheLinesItPrints)
+{
+    const struct
+    {
+        CardSize size;
+        int lines;
+        bool pictures;
+    } cases[] = {
+        {CardSize::Size22x62, 2, false},
+        {CardSize::Size28x62, 3, false},
+        {CardSize::Size41x62, 5, true},
+        {CardSize::Size56x62, 6, true},
+    };
+    for (const auto& c : cases) {
+        check(c.size);
+        for (int p = 1; p <= 4; ++p) {
+            EXPECT_EQ(window.PictureButtons[std::size_t(p - 1)]->isEnabled(), c.pictures);
+            EXPECT_TRUE(window.Images[std::size_t(p - 1)]->isHidden());
+            for (int i = 1; i <= 6; ++i) {
+                QLineEdit* line = lines(p).at(i - 1);
+                EXPECT_EQ(line->isEnabled(), i <= c.lines) << int(c.size) << ' ' << i;
+                EXPECT_EQ(base(line), i <= c.lines ? white : grey) << int(c.size) << ' ' << i;
+                EXPECT_FALSE(line->isHidden());
+            }
+        }
+    }
+}
+
+TEST_F(CardWindow, ThePictureButtonsBelongToTheirPanels)
+{
+    check(CardSize::Size41x62);
+    const char* names[] = {"Button6", "Button5", "Button7", "Button8"};
+    for (int p = 1; p <= 4; ++p) {
+        auto* button = window.findChild<QPushButton*>(QString::fromLatin1(names[p - 1]));
+        ASSERT_NE(button, nullptr);
+        dialogs.answerFile(picture("logo.bmp", 220, 80));
+        button->click();
+        EXPECT_EQ(window.PictureFile[std::size_t(p - 1)], dir.file("logo.bmp")) << p;
+        EXPECT_TRUE(window.PanelHasPicture[std::size_t(p - 1)]);
+    }
+    EXPECT_EQ(dialogs.fileRequests.at(0).kind, dialogs::FileDialogKind::Picture);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(CardWindow, APictureHidesTheFirstFourLinesOnlyOnTheLargeSizes)
+{
+    window.Edit(1)->setText("první");
+    check(CardSize::Size41x62);
+    dialogs.answerFile(picture("logo.bmp", 220, 80));
+    window.PictureButtons[0]->click();
+    EXPECT_FALSE(window.Images[0]->isHidden());
+    EXPECT_EQ(window.Images[0]->pixmap().size(), QSize(220, 80));
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_TRUE(lines(1).at(i - 1)->isHidden()) << i;
+    EXPECT_FALSE(window.Edit(5)->isHidden());
+    EXPECT_FALSE(window.Edit(7)->isHidden()); // panel 2 has no picture
+
+    check(CardSize::Size22x62);
+    EXPECT_TRUE(window.Images[0]->isHidden());
+    EXPECT_FALSE(window.Edit(1)->isHidden());
+    EXPECT_EQ(window.Edit(1)->text(), "první");
+
+    // Shown again, loaded anew from its path.
+    QFile::remove(dir.file("logo.bmp"));
+    picture("logo.bmp", 100, 50);
+    check(CardSize::Size56x62);
+    EXPECT_FALSE(window.Images[0]->isHidden());
+    EXPECT_EQ(window.Images[0]->pixmap().size(), QSize(100, 50));
+}
+
+TEST_F(CardWindow, CancellingThePictureDialogChangesNothing)
+{
+    check(CardSize::Size41x62);
+    dialogs.answerFile(picture("logo.bmp", 220, 80));
+    window.PictureButtons[2]->click();
+    dialogs.answerFile(std::nullopt);
+    window.PictureButtons[2]->click();
+    EXPECT_EQ(window.PictureFile[2], dir.file("logo.bmp"));
+    EXPECT_TRUE(window.PanelHasPicture[2]);
+    EXPECT_FALSE(window.Images[2]->isHidden());
+}
+
+TEST_F(CardWindow, ATooLargePictureIsRefusedYetItsCardStillPrints)
+{
+    check(CardSize::Size56x62);
+    for (const QSize size : {QSize(221, 80), QSize(220, 81)}) {
+        dialogs.messages.clear();
+        window.PictureFile[1] = picture("small.bmp", 10, 10);
+        dialogs.answerFile(picture("big.bmp", size.width(), size.height()));
+        window.PictureButtons[1]->click();
+        EXPECT_EQ(dialogs.messages, QStringList{"Moc veliký rozměr obrázku - max. velikost je 220 x 80 pixel"});
+        EXPECT_TRUE(window.PictureFile[1].isEmpty());
+        EXPECT_TRUE(window.PanelHasPicture[1]);
+        EXPECT_TRUE(window.Images[1]->isHidden());
+    }
+}
+
+TEST_F(CardWindow, APictureThatCantBeLoadedKeepsTheOldOne)
+{
+    check(CardSize::Size41x62);
+    dialogs.answerFile(picture("logo.bmp", 220, 80));
+    window.PictureButtons[0]->click();
+    dir.write("broken.bmp", "BM not a picture");
+    dialogs.answerFile(dir.file("broken.bmp"));
+    window.PictureButtons[0]->click();
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(window.PictureFile[0], dir.file("logo.bmp"));
+    EXPECT_FALSE(window.Images[0]->isHidden());
+}
+
+TEST_F(CardWindow, APictureThatIsGoneShowsItsLinesAndTheOthersStillRefresh)
+{
+    window.PictureFile[0] = dir.file("gone.bmp");
+    window.PictureFile[1] = picture("logo.bmp", 220, 80);
+    check(CardSize::Size41x62);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages.at(0).contains("gone.bmp")) << dialogs.messages.at(0).toStdString();
+    EXPECT_TRUE(window.Images[0]->isHidden());
+    EXPECT_FALSE(window.Edit(1)->isHidden());
+    EXPECT_FALSE(window.Images[1]->isHidden());
+    EXPECT_EQ(window.PictureFile[0], dir.file("gone.bmp"));
+}
+
+TEST_F(CardWindow, LoadAsksForANameCardFile)
+{
+    dir.write("karty.xdl",
+              cp1250::encode(QStringLiteral("[N]\r\n1=Novák\r\n24=poslední\r\n[R]\r\n1=3\r\n[F]\r\n2=/obr/b.bmp\r\n")));
+    window.PanelHasPicture[3] = true;
+    dialogs.answerFile(dir.file("karty.xdl"));
+    window.Button2->click();
+    const dialogs::FileDialogRequest& request = dialogs.fileRequests.at(0);
+    EXPECT_EQ(request.kind, dialogs::FileDialogKind::Open);
+    EXPECT_EQ(request.title, "Otevřít - soubory s vizitkami");
+    EXPECT_EQ(request.defaultExtension, "XDL");
+    EXPECT_EQ(request.folder, dir.path());
+    EXPECT_TRUE(request.fileName.isEmpty());
+    ASSERT_EQ(request.filters.size(), 2);
+    EXPECT_EQ(request.filters[0].description, "Soubory s nastavením VelaTel-Labels");
+    EXPECT_EQ(request.filters[0].pattern, "*.XDL");
+    EXPECT_EQ(request.filters[1].description, "Všechny soubory    *.*");
+    EXPECT_EQ(request.filters[1].pattern, "*.*");
+
+    EXPECT_EQ(host.cardFileName(), dir.file("karty.xdl"));
+    EXPECT_EQ(window.Edit(1)->text(), "Novák");
+    EXPECT_EQ(window.Edit(24)->text(), "poslední");
+    EXPECT_TRUE(window.RadioButtons[2]->isChecked());
+    EXPECT_EQ(window.PictureFile[1], "/obr/b.bmp");
+    EXPECT_TRUE(window.PanelHasPicture[3]); // a file does not touch the flags
+    EXPECT_TRUE(window.Edit(5)->isEnabled());
+    // The picture path is gone: the refresh says so.
+    EXPECT_EQ(dialogs.messages.size(), 1);
+}
+
+TEST_F(CardWindow, AFileWithOnlyLinesChoosesTheSmallSizeAndNoPictures)
+{
+    check(CardSize::Size56x62);
+    window.PictureFile[0] = QStringLiteral("/obr/a.bmp");
+    dir.write("lines.XDL", "[N]\r\n1=jen radky\r\n");
+    dialogs.answerFile(dir.file("lines.XDL"));
+    window.Button2->click();
+    EXPECT_TRUE(window.RadioButtons[0]->isChecked());
+    EXPECT_TRUE(window.PictureFile[0].isEmpty());
+    EXPECT_FALSE(window.Edit(3)->isEnabled());
+}
+
+TEST_F(CardWindow, LoadRefusesWhatIsNoNameCardFileAndChangesNothing)
+{
+    dir.write("cards.XDI", "[N]\r\n1=x\r\n");
+    const struct
+    {
+        std::optional<QString> answer;
+        const char* message;
+        bool keepsName;
+    } cases[] = {
+        {std::nullopt, "Nebyl vybrán žádný soubor", true},
+        {QStringLiteral("/a.XDL"), "Nebyl vybrán žádný soubor", true},
+        {dir.file("cards.XDI"), "Vybraný soubor není soubor s vizitkami", false},
+        {dir.file("missing.XDL"), "File not found", true},
+    };
+    for (const auto& c : cases) {
+        window.Edit(1)->setText("zůstává");
+        dialogs.messages.clear();
+        dialogs.answerFile(c.answer);
+        window.Button2->click();
+        EXPECT_EQ(dialogs.messages, QStringList{QString::fromUtf8(c.message)});
+        EXPECT_EQ(window.Edit(1)->text(), "zůstává");
+        if (c.keepsName)
+            EXPECT_EQ(host.cardFileName(), c.answer.value_or(QString()));
+        else
+            EXPECT_TRUE(host.cardFileName().isEmpty());
+    }
+}
+
+TEST_F(CardWindow, SaveWritesWhatLoadReadsBack)
+{
+    check(CardSize::Size56x62);
+    window.Edit(2)->setText("  s mezerami  ");
+    window.Edit(7)->setText("\"v uvozovkách\"");
+    window.Edit(24)->setText(QString(60, u'x')); // a file's line keeps its length
+    window.PictureFile[3] = QStringLiteral("/obr/d.bmp");
+    dialogs.answerFile(dir.file("karty.XDL"));
+    window.Button3->click();
+    const dialogs::FileDialogRequest& request = dialogs.fileRequests.at(0);
+    EXPECT_EQ(request.kind, dialogs::FileDialogKind::Save);
+    EXPECT_EQ(request.title, "Uložit soubor s vizitkami");
+    EXPECT_TRUE(request.confirmOverwrite);
+    ASSERT_EQ(request.filters.size(), 1);
+    EXPECT_EQ(request.filters[0].description, "Soubory s nastavením  VelaTel-Labels");
+    EXPECT_EQ(host.cardFileName(), dir.file("karty.XDL"));
+
+    window.ResetCardForm();
+    dialogs.answerFile(dir.file("karty.XDL"));
+    window.Button2->click();
+    EXPECT_EQ(window.Edit(2)->text(), "s mezerami");
+    EXPECT_EQ(window.Edit(7)->text(), "v uvozovkách");
+    EXPECT_EQ(window.Edit(24)->text(), QString(60, u'x'));
+    EXPECT_TRUE(window.RadioButtons[3]->isChecked());
+    EXPECT_EQ(window.PictureFile[3], "/obr/d.bmp");
+}
+
+TEST_F(CardWindow, SaveNeedsANameLongerThanEightCharacters)
+{
+    host.cardFileName() = QStringLiteral("before");
+    dialogs.answerFile(std::nullopt);
+    window.Button3->click();
+    dialogs.answerFile(QStringLiteral("/a/b.XDL"));
+    window.Button3->click();
+    EXPECT_EQ(host.cardFileName(), "before");
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(CardWindow, NewEmptiesTheCardsButKeepsThePictureFlags)
+{
+    check(CardSize::Size41x62);
+    window.Edit(9)->setText("text");
+    window.PictureFile[2] = picture("logo.bmp", 20, 20);
+    window.PanelHasPicture[2] = true;
+    host.cardFileName() = dir.file("karty.XDL");
+    window.resize(800, 700);
+    window.Button9->click();
+    EXPECT_EQ(window.size(), QSize(600, 461));
+    EXPECT_TRUE(window.RadioButtons[0]->isChecked());
+    EXPECT_TRUE(window.Edit(9)->text().isEmpty());
+    EXPECT_TRUE(window.PictureFile[2].isEmpty());
+    EXPECT_TRUE(window.PanelHasPicture[2]);
+    EXPECT_TRUE(host.cardFileName().isEmpty());
+}
+
+TEST_F(CardWindow, TypingStopsAtFortyCharacters)
+{
+    QTest::keyClicks(window.Edit(1), QString(45, u'a'));
+    EXPECT_EQ(window.Edit(1)->text(), QString(40, u'a'));
+}
+
+TEST_F(CardWindow, EveryCloseSwitchesTheMainTimerOn)
+{
+    QTimer::singleShot(0, &window, [this] { window.Button4->click(); });
+    window.exec();
+    EXPECT_EQ(host.closes, 1);
+    QTimer::singleShot(0, &window, [this] { window.close(); });
+    window.exec();
+    EXPECT_EQ(host.closes, 2);
+}
+
+TEST_F(CardWindow, ShowingScrollsToTheTopAndRefreshes)
+{
+    window.PictureFile[0] = picture("logo.bmp", 20, 20);
+    window.RadioButtons[3]->blockSignals(true);
+    window.RadioButtons[3]->setChecked(true);
+    window.RadioButtons[3]->blockSignals(false);
+    window.show();
+    EXPECT_FALSE(window.Images[0]->isHidden());
+    EXPECT_TRUE(window.Edit(6)->isEnabled());
+    window.close();
+}
+
+class CardPrint : public CardWindow
+{
+protected:
+    CardPrint()
+    {
+        host.printer().setOutputFormat(QPrinter::PdfFormat);
+        host.printer().setOutputFileName(dir.file("cards.pdf"));
+        window.Edit(1)->setText("Novák");
+    }
+};
+
+TEST_F(CardPrint, CancellingThePrintDialogPrintsNothing)
+{
+    dialogs.answerPrint(false);
+    window.Button1->click();
+    EXPECT_FALSE(QFile::exists(dir.file("cards.pdf")));
+    EXPECT_TRUE(window.Button1->isEnabled());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(CardPrint, PrintingMakesOneJob)
+{
+    dialogs.answerPrint(true);
+    window.Button1->click();
+    EXPECT_TRUE(dir.read("cards.pdf").startsWith("%PDF"));
+    EXPECT_EQ(host.printer().docName(), "Label VelaDoorPhone");
+    EXPECT_TRUE(window.Button1->isEnabled());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(dialogs.unexpected.isEmpty());
+}
+
+TEST_F(CardPrint, APictureThatCantBeLoadedIsToldAndNothingPrints)
+{
+    check(CardSize::Size41x62);
+    dialogs.messages.clear();
+    window.PictureFile[0] = dir.file("gone.bmp");
+    dialogs.answerPrint(true);
+    window.Button1->click();
+    EXPECT_EQ(dialogs.messages.size(), 1);
+    EXPECT_FALSE(QFile::exists(dir.file("cards.pdf")));
+    EXPECT_TRUE(window.Button1->isEnabled());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
