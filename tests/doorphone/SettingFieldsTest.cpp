@@ -2,6 +2,7 @@
 
 #include "doorphone/TForm10.h"
 #include "groupbox/TKitGroupBox.h"
+#include "support/TypeAndLeave.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -24,21 +25,6 @@ protected:
         start();
         firstTick();
         activate();
-    }
-
-    // Types into a field as a user would, then leaves it with Tab.
-    void typeAndLeave(QWidget* field, const QString& keys, bool clear = true)
-    {
-        auto* combo = qobject_cast<QComboBox*>(field);
-        QLineEdit* line = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(field);
-        field->setFocus(Qt::TabFocusReason);
-        if (clear) {
-            line->selectAll();
-            QTest::keyClick(line, Qt::Key_Backspace);
-        }
-        QTest::keyClicks(line, keys);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCoreApplication::processEvents();
     }
 
     QWidget* field(const char* name) { return main().control<QWidget>(name); }

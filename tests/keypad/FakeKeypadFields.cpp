@@ -53,6 +53,13 @@ void FakeKeypadFields::setChecked(QStringView box, bool checked)
     }
 }
 
+QString FakeKeypadFields::shown(QStringView field) const
+{
+    if (field.startsWith(u"CheckBox"))
+        return isChecked(field) ? QStringLiteral("1") : QStringLiteral("0");
+    return text(field);
+}
+
 bool FakeKeypadFields::isEnabled(QStringView control) const
 {
     return enabled.value(control.toString(), true);

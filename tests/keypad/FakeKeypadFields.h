@@ -21,6 +21,9 @@ public:
     bool isEnabled(QStringView control) const override; // true until set otherwise
     void setEnabled(QStringView control, bool enabled) override;
 
+    // A check box's state as "1" or "0", any other field's text.
+    QString shown(QStringView field) const;
+
     QHash<QString, QString> texts;  // PIN fields, and choices' shown texts
     QHash<QString, bool> checks;
     QHash<QString, bool> enabled;

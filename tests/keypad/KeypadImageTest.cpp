@@ -243,11 +243,7 @@ TEST(KeypadImage, ReadRulesForOddBytes)
         SCOPED_TRACE(c.name);
         FakeKeypadFields fields = defaults();
         ParseKeypadImage(imageWith(c.index, c.value), fields);
-        const QString field = QString::fromUtf16(c.field);
-        if (field.startsWith(u"CheckBox"))
-            EXPECT_EQ(fields.isChecked(field) ? "1" : "0", c.expected);
-        else
-            EXPECT_EQ(fields.text(field), c.expected);
+        EXPECT_EQ(fields.shown(c.field), c.expected);
     }
 }
 

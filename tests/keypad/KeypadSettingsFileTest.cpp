@@ -170,11 +170,7 @@ TEST_F(KeypadSettingsFile, ReadingRules)
         FakeKeypadFields fields = defaults();
         fields.setChecked(u"CheckBox5", true);
         LoadXvpFile(path("r.XVP"), fields);
-        const QString field = QString::fromUtf16(c.field);
-        if (field.startsWith(u"CheckBox"))
-            EXPECT_EQ(fields.isChecked(field) ? "1" : "0", c.expected);
-        else
-            EXPECT_EQ(fields.text(field), c.expected);
+        EXPECT_EQ(fields.shown(c.field), c.expected);
     }
 }
 

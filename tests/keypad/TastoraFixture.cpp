@@ -1,7 +1,9 @@
 #include "TastoraFixture.h"
 
-#include <QApplication>
+#include "support/TypeAndLeave.h"
+
 #include <QFile>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -34,18 +36,9 @@ void TastoraFixture::activate()
 
 void TastoraFixture::typeAndLeave(QWidget* field, const QString& keys, bool clear)
 {
-    auto* choice = qobject_cast<QComboBox*>(field);
-    QLineEdit* line = choice ? choice->lineEdit() : qobject_cast<QLineEdit*>(field);
     for (QWidget* w = field; w; w = w->parentWidget()) {
         if (main().PageControl1->indexOf(w) >= 0)
             main().PageControl1->setCurrentWidget(w);
     }
-    field->setFocus(Qt::TabFocusReason);
-    if (clear) {
-        line->selectAll();
-        QTest::keyClick(line, Qt::Key_Backspace);
-    }
-    QTest::keyClicks(line, keys);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCoreApplication::processEvents();
+    ::typeAndLeave(field, keys, clear);
 }

@@ -32,7 +32,7 @@ protected:
     // the question about opening a settings file with No.
     void firstTick();
     void activate();
-    // Types into a field as a user would, then leaves it with Tab.
+    // Types into a field on its page as a user would, then leaves it with Tab.
     void typeAndLeave(QWidget* field, const QString& keys, bool clear = true);
 
     keypad::TForm1& main() { return program->mainWindow(); }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+// Types into a field (a line edit or an editable choice) as a user would,
+// after clearing it unless told not to, then leaves it with Tab.
+inline void typeAndLeave(QWidget* field, const QString& keys, bool clear = true)
+{
+    auto* combo = qobject_cast<QComboBox*>(field);
+    QLineEdit* line = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(field);
+    field->setFocus(Qt::TabFocusReason);
+    if (clear) {
+        line->selectAll();
+        QTest::keyClick(line, Qt::Key_Backspace);
+    }
+    QTest::keyClicks(line, keys);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCoreApplication::processEvents();
+}
