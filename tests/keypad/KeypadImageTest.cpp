@@ -90,7 +90,7 @@ TEST(KeypadPin, ReadsUpToTheFirstNibble15)
         {QByteArray("\xff\xff\xff\xff", 4), ""},
         {QByteArray("\x21\x43\xff\xff", 4), "1234"},
         {QByteArray("\x21\xf3\x55\x66", 4), "123"}, // whatever the last two bytes hold
-        {QByteArray("\x00\xfa", 4), "DD0"},          // nibble 0 is "D"
+        {QByteArray("\x00\xfa\x00\x00", 4), "DD0"},  // nibble 0 is "D"
         {QByteArray("\x21\x43\x65\x87", 4), "12345678"},
         {QByteArray("\x21\x43", 2), "1234"},          // the reply's end ends the PIN
     };
