@@ -29,6 +29,6 @@ public:
     virtual bool isChecked(QStringView box) const = 0;
     virtual void setChecked(QStringView box, bool checked) = 0;
 
-    virtual bool isEnabled(QStringView control) const = 0;
+    // Groups, labels and fields alike.
     virtual void setEnabled(QStringView control, bool enabled) = 0;
 };

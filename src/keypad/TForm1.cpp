@@ -36,16 +36,6 @@ constexpr int TickMs = 300;
 const QString ColorKey = QStringLiteral("K-Color");
 } // namespace
 
-QList<QWidget*> Forms::windows() const
-{
-    QList<QWidget*> all;
-    for (QWidget* w : std::initializer_list<QWidget*>{Form1, Form5, Form8, Form2, Form6}) {
-        if (w)
-            all.append(w);
-    }
-    return all;
-}
-
 TForm1::TForm1(Forms& forms, QString argument, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                               | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)

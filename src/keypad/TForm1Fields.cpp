@@ -67,11 +67,6 @@ void TForm1Fields::setChecked(QStringView box, bool checked)
     find<QCheckBox>(box)->setChecked(checked);
 }
 
-bool TForm1Fields::isEnabled(QStringView control) const
-{
-    return find<QWidget>(control)->isEnabled();
-}
-
 void TForm1Fields::setEnabled(QStringView control, bool enabled)
 {
     find<QWidget>(control)->setEnabled(enabled);

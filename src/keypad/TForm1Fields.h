@@ -20,7 +20,6 @@ public:
     void setText(QStringView field, const QString& text) override;
     bool isChecked(QStringView box) const override;
     void setChecked(QStringView box, bool checked) override;
-    bool isEnabled(QStringView control) const override;
     void setEnabled(QStringView control, bool enabled) override;
 
 private:

@@ -11,6 +11,16 @@
 
 namespace keypad {
 
+QList<QWidget*> Forms::windows() const
+{
+    QList<QWidget*> all;
+    for (QWidget* w : std::initializer_list<QWidget*>{Form1, Form5, Form8, Form2, Form6}) {
+        if (w)
+            all.append(w);
+    }
+    return all;
+}
+
 TastoraProgram::TastoraProgram(const QString& argument)
 {
     form1_ = std::make_unique<TForm1>(forms_, argument);

@@ -18,8 +18,8 @@ public:
     void setText(QStringView field, const QString& text) override;
     bool isChecked(QStringView box) const override;
     void setChecked(QStringView box, bool checked) override;
-    bool isEnabled(QStringView control) const override; // true until set otherwise
     void setEnabled(QStringView control, bool enabled) override;
+    bool isEnabled(QStringView control) const; // true until set otherwise
 
     // A check box's state as "1" or "0", any other field's text.
     QString shown(QStringView field) const;
