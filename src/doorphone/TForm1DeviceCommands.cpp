@@ -6,13 +6,13 @@
 #include "TForm6.h"
 #include "TForm7.h"
 #include "TForm9.h"
+#include "common/DeviceCommandSteps.h"
 #include "common/StatusBar.h"
 #include "link/DoorPhoneImage.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorEdge.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,8 +21,6 @@
 namespace doorphone {
 
 namespace {
-const QString NoAdapter = QStringLiteral("------------");
-
 // Clicks on a display, its label or its panel all open the action choice.
 class ClickForwarder : public QObject
 {
@@ -71,27 +69,9 @@ void TForm1::wireDeviceCommands()
 
 void TForm1::Nastve1Click()
 {
-    forms_.Form6->pripojporty();
-    if (forms_.Form6->AdapterName() == NoAdapter) {
-        dialogs::ShowMessage(Texts[TextTable::CommunicationErrorMsg]);
+    if (!devicecommand::ConnectAdapter(*forms_.Form6, Texts[TextTable::CommunicationErrorMsg]))
         return;
-    }
-    Transfer.ExpectedReplyLength = 8;
-    Transfer.KeypadAttached = false;
-    Transfer.TransferStopped = false;
-    Transfer.IdentRequested = true;
-    Timer1Timer();
-    QApplication::processEvents();
-    if (Transfer.TransferStopped || Transfer.KeypadAttached) {
-        Transfer.IdentRequested = false;
-        return;
-    }
-    Transfer.TransferStopped = false;
-    Transfer.ExpectedReplyLength = 128;
-    Transfer.CurrentCommand = QStringLiteral("PC");
-    Transfer.ReplyTicks = 0;
-    Transfer.TransferActive = true;
-    forms_.Form6->exec();
+    devicecommand::ReadImage(Transfer, Transfer.KeypadAttached, *forms_.Form6, [this] { Timer1Timer(); });
 }
 
 void TForm1::Uloitve1Click()
@@ -105,37 +85,16 @@ void TForm1::Uloitve1Click()
         focusSettingField(error->field());
         return;
     }
-    forms_.Form6->pripojporty();
-    if (forms_.Form6->AdapterName() == NoAdapter) {
-        dialogs::ShowMessage(Texts[TextTable::CommunicationErrorMsg]);
+    if (!devicecommand::ConnectAdapter(*forms_.Form6, Texts[TextTable::CommunicationErrorMsg]))
         return;
-    }
-    Transfer.KeypadAttached = false;
-    Transfer.TransferStopped = false;
-    Transfer.ExpectedReplyLength = 8;
-    Transfer.ReplyTicks = 0;
-    Transfer.TransferActive = true;
-    Transfer.IdentBeforeWrite = true;
-    forms_.Form6->exec();
-    QApplication::processEvents();
-    if (Transfer.TransferStopped || Transfer.KeypadAttached)
+    if (!devicecommand::IdentifyBeforeWrite(Transfer, Transfer.KeypadAttached, *forms_.Form6))
         return;
-    Transfer.IdentBeforeWrite = false;
-    Transfer.IdentRequested = false;
-    Transfer.TransferStopped = false;
     if (Transfer.DeviceMode != Edit156->text() || Transfer.DeviceButtons != Transfer.PanelButtons
         || Transfer.DevicePowerOnCount != Edit157->text())
         forms_.Form9->exec();
     if (Transfer.TransferStopped)
         return;
-    Transfer.QuietErrors = false;
-    Transfer.ExpectedReplyLength = 128;
-    Transfer.CurrentCommand = QStringLiteral("PZ");
-    Transfer.ReplyTicks = 0;
-    Transfer.WriteIndex = 0;
-    Transfer.TransferActive = true;
-    Transfer.SendNextByte = false;
-    forms_.Form6->exec();
+    devicecommand::WriteImage(Transfer, *forms_.Form6);
 }
 
 void TForm1::focusSettingField(const QString& name)
@@ -158,11 +117,7 @@ void TForm1::focusSettingField(const QString& name)
 
 void TForm1::StatusBar1Click()
 {
-    forms_.Form6->pripojporty();
-    if (forms_.Form6->Connected()) {
-        Transfer.QuietErrors = false;
-        Transfer.IdentRequested = true;
-    }
+    devicecommand::Reconnect(*forms_.Form6, Transfer);
 }
 
 void TForm1::showActionChoice(const QString& purpose)

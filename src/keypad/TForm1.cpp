@@ -7,6 +7,7 @@
 #include "TForm1Fields.h"
 #include "TForm6.h"
 #include "common/ConfigIni.h"
+#include "common/DeviceCommandSteps.h"
 #include "common/ExitChecks.h"
 #include "common/SchemeColors.h"
 #include "common/StatusBar.h"
@@ -196,12 +197,9 @@ void TForm1::Timer1Timer()
 
 void TForm1::StatusBar1Click()
 {
-    forms_.Form6->pripojporty();
-    if (forms_.Form6->Connected()) {
-        Transfer.QuietErrors = false;
-        Transfer.IdentRequested = true;
+    // The keypad's reconnect also starts the time-out count afresh.
+    if (devicecommand::Reconnect(*forms_.Form6, Transfer))
         Transfer.ReplyTicks = 0;
-    }
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

@@ -4,6 +4,7 @@
 #include "KeypadReport.h"
 #include "KeypadSettingsFile.h"
 #include "TForm6.h"
+#include "common/DeviceCommandSteps.h"
 #include "common/StatusBar.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorEdge.h"
@@ -19,7 +20,6 @@ namespace keypad {
 
 namespace {
 
-const QString NoAdapter = QStringLiteral("------------");
 const QString Extension = QStringLiteral("XVP");
 
 // Names of 7 characters or fewer are taken for no file at all.
@@ -158,27 +158,9 @@ QPrinter& TForm1::printer()
 
 void TForm1::Read1Click()
 {
-    forms_.Form6->pripojporty();
-    if (forms_.Form6->AdapterName() == NoAdapter) {
-        dialogs::ShowMessage(Texts.CommErrorText);
+    if (!devicecommand::ConnectAdapter(*forms_.Form6, Texts.CommErrorText))
         return;
-    }
-    Transfer.ExpectedReplyLength = 8;
-    Transfer.NotKeypad = false;
-    Transfer.TransferStopped = false;
-    Transfer.IdentRequested = true;
-    Timer1Timer();
-    QApplication::processEvents();
-    if (Transfer.TransferStopped || Transfer.NotKeypad) {
-        Transfer.IdentRequested = false;
-        return;
-    }
-    Transfer.TransferStopped = false;
-    Transfer.ExpectedReplyLength = 128;
-    Transfer.CurrentCommand = QStringLiteral("PC");
-    Transfer.ReplyTicks = 0;
-    Transfer.TransferActive = true;
-    forms_.Form6->exec();
+    devicecommand::ReadImage(Transfer, Transfer.NotKeypad, *forms_.Form6, [this] { Timer1Timer(); });
 }
 
 void TForm1::Zapsat1Click()
@@ -187,32 +169,11 @@ void TForm1::Zapsat1Click()
     // asks nothing more: the image replaces every setting and both PIN tables.
     if (!commitFocusedField())
         return;
-    forms_.Form6->pripojporty();
-    if (forms_.Form6->AdapterName() == NoAdapter) {
-        dialogs::ShowMessage(Texts.CommErrorText);
+    if (!devicecommand::ConnectAdapter(*forms_.Form6, Texts.CommErrorText))
         return;
-    }
-    Transfer.TransferStopped = false;
-    Transfer.NotKeypad = false;
-    Transfer.ExpectedReplyLength = 8;
-    Transfer.ReplyTicks = 0;
-    Transfer.TransferActive = true;
-    Transfer.IdentBeforeWrite = true;
-    forms_.Form6->exec();
-    QApplication::processEvents();
-    if (Transfer.TransferStopped || Transfer.NotKeypad)
+    if (!devicecommand::IdentifyBeforeWrite(Transfer, Transfer.NotKeypad, *forms_.Form6))
         return;
-    Transfer.IdentBeforeWrite = false;
-    Transfer.IdentRequested = false;
-    Transfer.TransferStopped = false;
-    Transfer.QuietErrors = false;
-    Transfer.ExpectedReplyLength = 128;
-    Transfer.CurrentCommand = QStringLiteral("PZ");
-    Transfer.ReplyTicks = 0;
-    Transfer.WriteIndex = 0;
-    Transfer.TransferActive = true;
-    Transfer.SendNextByte = false;
-    forms_.Form6->exec();
+    devicecommand::WriteImage(Transfer, *forms_.Form6);
 }
 
 } // namespace keypad
