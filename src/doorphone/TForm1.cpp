@@ -15,12 +15,10 @@
 #include "platform/Dialogs.h"
 #include "platform/ErrorEdge.h"
 #include "platform/Shell.h"
-#include "platform/Version.h"
 #include "platform/WorkFolder.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,7 +35,7 @@ const QString ColorKey = QStringLiteral("Color");
 } // namespace
 
 TForm1::TForm1(Forms& forms, QString argument, QWidget* parent)
-    : QMainWindow(parent)
+    : ProgramMainWindow(parent)
     , forms_(forms)
     , argument_(std::move(argument))
     , exitChecks_(new ExitChecks(this))
@@ -76,17 +74,7 @@ QString TForm1::keypadProgramPath() const
 
 void TForm1::setCaptionFromVersion()
 {
-    setWindowTitle(Texts[TextTable::ProgramName] + QStringLiteral(" V")
-                   + version::ofExecutable(version::runningExecutable()).left(4));
-}
-
-void TForm1::showEvent(QShowEvent* event)
-{
-    QMainWindow::showEvent(event);
-    if (shown_)
-        return;
-    shown_ = true;
-    guarded([this] { FormShow(); });
+    setCaptionWithVersion(Texts[TextTable::ProgramName]);
 }
 
 void TForm1::FormShow()
@@ -143,15 +131,9 @@ void TForm1::FormShow()
 
 void TForm1::fillLanguageMenu()
 {
-    const QString workDir = Texts[TextTable::WorkDir];
-    const QStringList files = workfolder::filesWithExtension(workDir, QStringLiteral("LNG"));
-    for (int k = 1; k <= TextTable::LanguageMenuCount && k <= files.size(); ++k) {
-        const QString& name = files.at(k - 1);
-        QAction* item = LanguageItems.at(k - 1);
-        item->setText(name.left(name.size() - 4));
-        item->setVisible(true);
-        Texts.languageMenuFile(k) = workDir + u'/' + name;
-    }
+    const QStringList files = fillLanguageItems(Texts[TextTable::WorkDir], LanguageItems);
+    for (int k = 1; k <= files.size(); ++k)
+        Texts.languageMenuFile(k) = files.at(k - 1);
 }
 
 void TForm1::startWithArgument()
@@ -224,48 +206,19 @@ void TForm1::Timer1Timer()
     forms_.Form6->exec();
 }
 
-void TForm1::closeEvent(QCloseEvent* event)
-{
-    // A value typed into the focused field counts for the save the close
-    // offers; a field that refuses its value keeps the window open with its
-    // message. Otherwise there is no way to cancel the close.
-    if (!closed_ && !commitFocusedField()) {
-        event->ignore();
-        return;
-    }
-    if (!closed_) {
-        closed_ = true;
-        guarded([this] { FormClose(); });
-    }
-    event->accept();
-}
-
 void TForm1::FormClose()
 {
-    if (dialogs::AskYesNo(Texts[TextTable::SaveQuestion], Texts[TextTable::SaveQuestionCaption], true)) {
-        SaveAsWithCurrentName = true;
-        Uloitjako1Click();
-    }
-    const int color = forms_.Form5->checkedNumber();
+    offerSaveOnClose(Texts[TextTable::SaveQuestion], Texts[TextTable::SaveQuestionCaption], SaveAsWithCurrentName,
+                     [this] { Uloitjako1Click(); });
     RememberWorkDir();
-    configini::write(Texts[TextTable::WorkDir], workfolder::fileNamePart(Texts[TextTable::LanguageFile]),
-                     ColorKey, color);
+    writeConfigOnClose(Texts[TextTable::WorkDir], Texts[TextTable::LanguageFile], ColorKey, *forms_.Form5);
     if (StartKeypadProgram)
         shell::StartProgram(keypadProgramPath());
 }
 
-void TForm1::Konec1Click()
-{
-    if (close())
-        QApplication::quit();
-}
-
 void TForm1::Tastora1Click()
 {
-    StartKeypadProgram = true;
-    Konec1Click();
-    if (!closed_)
-        StartKeypadProgram = false;
+    closeToStartOther(StartKeypadProgram);
 }
 
 void TForm1::ApplyColorScheme()

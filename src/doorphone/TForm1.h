@@ -1,9 +1,9 @@
 #pragma once
 
 #include "TextTable.h"
+#include "common/ProgramMainWindow.h"
 #include "link/TransferState.h"
 
-#include <QMainWindow>
 #include <QStringList>
 
 #include <memory>
@@ -27,7 +27,7 @@ struct Forms;
 
 // Vestibo's main window: the door unit's setting pages, the menus, the tool
 // buttons and the status bar; it owns the transfer state and the text table.
-class TForm1 : public QMainWindow
+class TForm1 : public ProgramMainWindow
 {
     Q_OBJECT
 public:
@@ -36,10 +36,9 @@ public:
     ~TForm1() override;
 
     // Life cycle
-    void FormShow();
+    void FormShow() override;
     void Timer1Timer();
-    void FormClose();
-    void Konec1Click();
+    void FormClose() override;
     void Tastora1Click();
     void RememberWorkDir();
 
@@ -84,9 +83,7 @@ public:
     void StatusBar1Click();
     void Edit156Click();
     void Edit157Click();
-    // Runs the exit check of the field that has the focus; false when it
-    // refused, and the command that asked must not run.
-    bool commitFocusedField();
+    bool commitFocusedField() override;
     SettingFields& fields() { return *fields_; }
 
     // A control of the main window's client area by its name.
@@ -157,8 +154,6 @@ public:
     QAction* Tastora1;
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -186,8 +181,6 @@ private:
     ExitChecks* exitChecks_;
     std::unique_ptr<SettingFields> fields_;
     std::unique_ptr<QPrinter> printer_; // made at the first print
-    bool shown_ = false;
-    bool closed_ = false;
 };
 
 } // namespace doorphone

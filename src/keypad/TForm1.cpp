@@ -18,12 +18,10 @@
 #include "platform/Dialogs.h"
 #include "platform/ErrorEdge.h"
 #include "platform/Shell.h"
-#include "platform/Version.h"
 #include "platform/WorkFolder.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QDateTime>
 #include <QPrinter>
 #include <QTabWidget>
@@ -38,7 +36,7 @@ const QString ColorKey = QStringLiteral("K-Color");
 } // namespace
 
 TForm1::TForm1(Forms& forms, QString argument, QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+    : ProgramMainWindow(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                               | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , LanguageMenuFiles(LanguageMenuCount)
     , forms_(forms)
@@ -73,17 +71,7 @@ QString TForm1::doorPhoneProgramPath() const
 
 void TForm1::setCaptionFromVersion()
 {
-    setWindowTitle(Texts.ProgramName + QStringLiteral(" V")
-                   + version::ofExecutable(version::runningExecutable()).left(4));
-}
-
-void TForm1::showEvent(QShowEvent* event)
-{
-    QMainWindow::showEvent(event);
-    if (shown_)
-        return;
-    shown_ = true;
-    guarded([this] { FormShow(); });
+    setCaptionWithVersion(Texts.ProgramName);
 }
 
 void TForm1::FormShow()
@@ -134,14 +122,9 @@ void TForm1::FormShow()
 
 void TForm1::fillLanguageMenu()
 {
-    const QStringList files = workfolder::filesWithExtension(WorkDir, QStringLiteral("LNG"));
-    for (int k = 1; k <= LanguageMenuCount && k <= files.size(); ++k) {
-        const QString& name = files.at(k - 1);
-        QAction* item = LanguageItems.at(k - 1);
-        item->setText(name.left(name.size() - 4));
-        item->setVisible(true);
-        LanguageMenuFiles[k - 1] = WorkDir + u'/' + name;
-    }
+    const QStringList files = fillLanguageItems(WorkDir, LanguageItems);
+    for (int k = 1; k <= files.size(); ++k)
+        LanguageMenuFiles[k - 1] = files.at(k - 1);
 }
 
 void TForm1::startWithArgument()
@@ -202,48 +185,19 @@ void TForm1::StatusBar1Click()
         Transfer.ReplyTicks = 0;
 }
 
-void TForm1::closeEvent(QCloseEvent* event)
-{
-    // A value typed into the focused field counts for the save the close
-    // offers; a field that refuses its value keeps the window open with its
-    // message. Otherwise there is no way to cancel the close.
-    if (!closed_ && !commitFocusedField()) {
-        event->ignore();
-        return;
-    }
-    if (!closed_) {
-        closed_ = true;
-        guarded([this] { FormClose(); });
-    }
-    event->accept();
-}
-
 void TForm1::FormClose()
 {
-    if (dialogs::AskYesNo(Texts.SaveQuestionText, Texts.SaveQuestionCaption, true)) {
-        SaveAsWithCurrentName = true;
-        // A save that fails is reported; the close goes on.
-        guarded([this] { Ulozitjako1Click(); });
-    }
-    const int color = forms_.Form5->checkedNumber();
+    offerSaveOnClose(Texts.SaveQuestionText, Texts.SaveQuestionCaption, SaveAsWithCurrentName,
+                     [this] { Ulozitjako1Click(); });
     RememberWorkDir();
-    configini::write(WorkDir, workfolder::fileNamePart(LanguageFile), ColorKey, color);
+    writeConfigOnClose(WorkDir, LanguageFile, ColorKey, *forms_.Form5);
     if (StartDoorPhoneProgram)
         shell::StartProgram(doorPhoneProgramPath());
 }
 
-void TForm1::Konec1Click()
-{
-    if (close())
-        QApplication::quit();
-}
-
 void TForm1::Vela1Click()
 {
-    StartDoorPhoneProgram = true;
-    Konec1Click();
-    if (!closed_)
-        StartDoorPhoneProgram = false;
+    closeToStartOther(StartDoorPhoneProgram);
 }
 
 void TForm1::ApplyColorScheme()

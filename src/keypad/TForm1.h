@@ -2,10 +2,10 @@
 
 #include "KeypadTexts.h"
 #include "KeypadTransferState.h"
+#include "common/ProgramMainWindow.h"
 
 #include <QColor>
 #include <QList>
-#include <QMainWindow>
 #include <QString>
 #include <QStringList>
 
@@ -26,7 +26,7 @@ struct Forms;
 
 // Tastora's main window: the keypad's settings and its two PIN tables, the
 // menus and the status bar; it owns the transfer state and the language texts.
-class TForm1 : public QMainWindow
+class TForm1 : public ProgramMainWindow
 {
     Q_OBJECT
 public:
@@ -37,11 +37,10 @@ public:
     ~TForm1() override;
 
     // Life cycle
-    void FormShow();
+    void FormShow() override;
     void Timer1Timer();
     void StatusBar1Click();
-    void FormClose();
-    void Konec1Click();
+    void FormClose() override;
     void Vela1Click();
     void RememberWorkDir();
     void setCaptionFromVersion();
@@ -67,9 +66,7 @@ public:
     void Barvy1Click();
     void Oprogramu2Click();
 
-    // Runs the exit check of the field that has the focus; false when it
-    // refused, and the command that asked must not run.
-    bool commitFocusedField();
+    bool commitFocusedField() override;
     KeypadFields& fields() { return *fields_; }
     // One printer for every print, so the print dialog keeps the user's
     // choice between prints.
@@ -118,10 +115,6 @@ public:
     QAction* Oprogramu2;
     QAction* Vela1;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     void buildMenus();
     void buildPages();
@@ -139,8 +132,6 @@ private:
     std::unique_ptr<KeypadFields> fields_;
     std::unique_ptr<QPrinter> printer_;
     bool committing_ = false; // a command runs the focused field's check
-    bool shown_ = false;
-    bool closed_ = false;
 };
 
 } // namespace keypad

@@ -48,6 +48,25 @@ TEST_F(Startup, CloseAsksToSaveAndRewritesConfigIni)
     EXPECT_EQ(dir.read("Config.ini"), QByteArray("; kept\r\n[Setup]\r\nLang=Cesky.lng\r\nColor=5\r\nK-Color=7\r\n"));
 }
 
+TEST_F(Startup, ASaveThatFailsAtTheCloseIsReportedAndTheCloseGoesOn)
+{
+    const QString longName = QString(250, u'n'); // room for the name, none for a temporary one beside it
+    dir.write(longName, "old settings");
+    dir.write("Tastora", "");
+    start();
+    program->forms().Form5->checkNumber(4);
+    dialogs.answerQuestion(true);
+    dialogs.answerFile(dir.file(longName));
+    dialogs.answerQuestion(true); // overwrite
+    main().Tastora1Click();
+    EXPECT_EQ(dialogs.messages, QStringList{"I/O error 206"});
+    EXPECT_EQ(dir.read(longName), "old settings");
+    EXPECT_FALSE(main().isVisible());
+    EXPECT_EQ(configValue(dir, "Color"), "4");
+    ASSERT_EQ(dialogs.shellRequests.size(), 1);
+    EXPECT_EQ(dialogs.shellRequests.at(0).target, dir.path() + "/Tastora");
+}
+
 TEST_F(Startup, ABadColourLeavesSchemeOne)
 {
     dir.write("Config.ini", "[Setup]\r\nLang=English.lng\r\nColor=12\r\n");

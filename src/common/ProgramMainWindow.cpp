@@ -1,0 +1,90 @@
+#include "ProgramMainWindow.h"
+
+#include "ConfigIni.h"
+#include "TForm5.h"
+#include "platform/Dialogs.h"
+#include "platform/ErrorEdge.h"
+#include "platform/Version.h"
+#include "platform/WorkFolder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+
+ProgramMainWindow::ProgramMainWindow(QWidget* parent, Qt::WindowFlags flags)
+    : QMainWindow(parent, flags)
+{
+}
+
+void ProgramMainWindow::Konec1Click()
+{
+    if (close())
+        QApplication::quit();
+}
+
+void ProgramMainWindow::closeToStartOther(bool& startOther)
+{
+    startOther = true;
+    Konec1Click();
+    if (!closed_)
+        startOther = false;
+}
+
+void ProgramMainWindow::setCaptionWithVersion(const QString& programName)
+{
+    setWindowTitle(programName + QStringLiteral(" V") + version::ofExecutable(version::runningExecutable()).left(4));
+}
+
+void ProgramMainWindow::offerSaveOnClose(const QString& question, const QString& caption,
+                                         bool& saveAsWithCurrentName, const std::function<void()>& saveAs)
+{
+    if (!dialogs::AskYesNo(question, caption, true))
+        return;
+    saveAsWithCurrentName = true;
+    guarded(saveAs);
+}
+
+void ProgramMainWindow::writeConfigOnClose(const QString& workDir, const QString& languageFile,
+                                           const QString& colorKey, const TForm5& colorChooser)
+{
+    configini::write(workDir, workfolder::fileNamePart(languageFile), colorKey, colorChooser.checkedNumber());
+}
+
+QStringList ProgramMainWindow::fillLanguageItems(const QString& workDir, const QList<QAction*>& items)
+{
+    const QStringList files = workfolder::filesWithExtension(workDir, QStringLiteral("LNG"));
+    QStringList paths;
+    for (qsizetype k = 0; k < items.size() && k < files.size(); ++k) {
+        const QString& name = files.at(k);
+        QAction* item = items.at(k);
+        item->setText(name.left(name.size() - 4));
+        item->setVisible(true);
+        paths.append(workDir + u'/' + name);
+    }
+    return paths;
+}
+
+void ProgramMainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (shown_)
+        return;
+    shown_ = true;
+    guarded([this] { FormShow(); });
+}
+
+void ProgramMainWindow::closeEvent(QCloseEvent* event)
+{
+    // A value typed into the focused field counts for the save the close
+    // offers; a field that refuses its value keeps the window open with its
+    // message. Otherwise there is no way to cancel the close.
+    if (!closed_ && !commitFocusedField()) {
+        event->ignore();
+        return;
+    }
+    if (!closed_) {
+        closed_ = true;
+        guarded([this] { FormClose(); });
+    }
+    event->accept();
+}

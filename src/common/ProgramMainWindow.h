@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QAction;
+class TForm5;
+
+// What both programs' main windows do alike around their own handlers: the
+// show handler runs once at the first show; a close first runs the focused
+// field's exit check (a refusal keeps the window open with its message), then
+// the close handler once, and cannot be cancelled otherwise.
+class ProgramMainWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    virtual void FormShow() = 0;
+    virtual void FormClose() = 0;
+    // Runs the exit check of the field that has the focus; false when it
+    // refused, and the command that asked must not run.
+    virtual bool commitFocusedField() = 0;
+
+    // "Konec": closes the window (its close handler runs), then ends the program.
+    void Konec1Click();
+
+protected:
+    ProgramMainWindow(QWidget* parent, Qt::WindowFlags flags = {});
+
+    // The other program's menu item: `startOther` is set for the close
+    // handler, then "Konec"; a close the focused field refused clears it.
+    void closeToStartOther(bool& startOther);
+
+    // The program name and the first four characters of the product version.
+    void setCaptionWithVersion(const QString& programName);
+
+    // The close handler's save question, Yes the default. Yes runs the save
+    // as, which offers the current settings-file name; a save that fails is
+    // reported and the close goes on.
+    static void offerSaveOnClose(const QString& question, const QString& caption, bool& saveAsWithCurrentName,
+                                 const std::function<void()>& saveAs);
+
+    // The close handler's Config.ini step: the language file in use and this
+    // program's colour number, the other program's key kept.
+    static void writeConfigOnClose(const QString& workDir, const QString& languageFile, const QString& colorKey,
+                                   const TForm5& colorChooser);
+
+    // Offers the *.LNG files of `workDir`, in name order, on the language
+    // menu's items: the k-th file captions the k-th item (its name less the
+    // extension) and shows it. Files beyond the items are not offered. Gives
+    // the paths of the files offered, item by item.
+    static QStringList fillLanguageItems(const QString& workDir, const QList<QAction*>& items);
+
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    bool shown_ = false;
+    bool closed_ = false;
+};
