@@ -1,5 +1,6 @@
 #include "TForm1.h"
 
+#include "common/MenuBuilding.h"
 #include "common/StatusBar.h"
 #include "platform/ErrorEdge.h"
 
@@ -15,22 +16,9 @@
 
 namespace doorphone {
 
+using namespace menus;
+
 namespace {
-
-QAction* addItem(QMenu* menu, const char* name)
-{
-    QAction* action = menu->addAction(QString());
-    action->setObjectName(QString::fromLatin1(name));
-    return action;
-}
-
-QMenu* addMenu(QMenuBar* bar, const char* name)
-{
-    QMenu* menu = bar->addMenu(QString());
-    menu->setObjectName(QString::fromLatin1(name));
-    menu->menuAction()->setObjectName(QString::fromLatin1(name));
-    return menu;
-}
 
 QPushButton* toolButton(QWidget* parent, const char* name, const QString& glyph = {})
 {
@@ -93,23 +81,12 @@ void TForm1::buildMenus()
     Novinky1 = addItem(Pomoc1, "Novinky1");
     Oprogramu1 = addItem(Pomoc1, "Oprogramu1");
 
-    QAction* n5 = bar->addAction(QStringLiteral(" "));
-    n5->setObjectName(QStringLiteral("N5"));
-    n5->setEnabled(false);
+    addSpacer(bar, "N5", " ");
 
     Jazyk1 = addMenu(bar, "Jazyk1");
-    static const char* const languageItemNames[] = {"English1", "a11", "a21", "a31", "a41", "a51",
-                                                     "a61",      "a71", "a81", "a91", "a01"};
-    for (const char* name : languageItemNames) {
-        QAction* item = addItem(Jazyk1, name);
-        item->setText(QStringLiteral("None"));
-        item->setVisible(LanguageItems.isEmpty()); // the first item is always there
-        LanguageItems.append(item);
-    }
+    LanguageItems = addLanguageItems(Jazyk1, "English1");
 
-    QAction* n6 = bar->addAction(QStringLiteral(" "));
-    n6->setObjectName(QStringLiteral("N6"));
-    n6->setEnabled(false);
+    addSpacer(bar, "N6", " ");
 
     Tastora1 = bar->addAction(QString());
     Tastora1->setObjectName(QStringLiteral("Tastora1"));

@@ -3,6 +3,7 @@
 #include "KeypadChoices.h"
 #include "KeypadImage.h"
 #include "common/ChoiceBoxes.h"
+#include "common/MenuBuilding.h"
 #include "common/StatusBar.h"
 #include "groupbox/TKitGroupBox.h"
 
@@ -18,30 +19,9 @@
 
 namespace keypad {
 
+using namespace menus;
+
 namespace {
-
-QAction* addItem(QMenu* menu, const char* name, const char* stored)
-{
-    QAction* action = menu->addAction(QString::fromUtf8(stored));
-    action->setObjectName(QString::fromLatin1(name));
-    return action;
-}
-
-QMenu* addMenu(QMenuBar* bar, const char* name, const char* stored)
-{
-    QMenu* menu = bar->addMenu(QString::fromUtf8(stored));
-    menu->setObjectName(QString::fromLatin1(name));
-    menu->menuAction()->setObjectName(QString::fromLatin1(name));
-    return menu;
-}
-
-// A disabled item of blanks that spaces the top-level menus out.
-void addSpacer(QMenuBar* bar, const char* name)
-{
-    QAction* spacer = bar->addAction(QStringLiteral("   "));
-    spacer->setObjectName(QString::fromLatin1(name));
-    spacer->setEnabled(false);
-}
 
 // A framed group with a bold caption and its controls in a grid.
 TKitGroupBox* group(QWidget* parent, const char* name)
@@ -126,28 +106,22 @@ void TForm1::buildMenus()
     isk1 = addItem(Soubor1, "isk1", "Tisk");
     Soubor1->addSeparator();
     Konec1 = addItem(Soubor1, "Konec1", "Konec");
-    addSpacer(bar, "N3");
+    addSpacer(bar, "N3", "   ");
 
     KeyBoard1 = addMenu(bar, "KeyBoard1", "KeyBoard");
     Read1 = addItem(KeyBoard1, "Read1", "Nacist");
     Zapsat1 = addItem(KeyBoard1, "Zapsat1", "Zapsat");
-    addSpacer(bar, "N4");
+    addSpacer(bar, "N4", "   ");
 
     Jazyk1 = addMenu(bar, "Jazyk1", "Jazyk");
-    static const char* const languageItemNames[] = {"english1", "a11", "a21", "a31", "a41", "a51",
-                                                     "a61",      "a71", "a81", "a91", "a01"};
-    for (const char* name : languageItemNames) {
-        QAction* item = addItem(Jazyk1, name, "None");
-        item->setVisible(LanguageItems.isEmpty()); // the first item is always there
-        LanguageItems.append(item);
-    }
-    addSpacer(bar, "N5");
+    LanguageItems = addLanguageItems(Jazyk1, "english1");
+    addSpacer(bar, "N5", "   ");
 
     Pomoc1 = addMenu(bar, "Pomoc1", "Pomoc");
     Barvy1 = addItem(Pomoc1, "Barvy1", "Barvy");
     Oprogramu1 = addItem(Pomoc1, "Oprogramu1", "WEB sites");
     Oprogramu2 = addItem(Pomoc1, "Oprogramu2", "O programu");
-    addSpacer(bar, "N6");
+    addSpacer(bar, "N6", "   ");
 
     Vela1 = bar->addAction(QString());
     Vela1->setObjectName(QStringLiteral("Vela1"));
