@@ -45,10 +45,7 @@ QWidget* languageWindow(Forms& forms, const LanguageKey& key)
 
 QObject* languageControl(Forms& forms, const LanguageKey& key)
 {
-    QWidget* window = languageWindow(forms, key);
-    if (!window || !key.object)
-        return window;
-    return window->findChild<QObject*>(QLatin1String(key.object));
+    return language::controlOf(languageWindow(forms, key), key.object);
 }
 
 void placeLanguageText(Forms& forms, const LanguageKey& key, const QString& text)
@@ -97,8 +94,7 @@ void TForm1::LoadLanguage()
     const language::LanguageFile file(Texts[TextTable::LanguageFile]);
     QStringList pictureErrors;
     for (const LanguageKey& k : languageKeys()) {
-        const QString text = file.text(QString::fromLatin1(k.section), QString::fromLatin1(k.key),
-                                       QString::fromUtf16(k.defaultText));
+        const QString text = k.readFrom(file);
         if (k.place != LanguagePlace::Picture) {
             placeLanguageText(forms_, k, text);
             continue;

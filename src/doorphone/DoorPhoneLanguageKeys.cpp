@@ -2,7 +2,6 @@
 
 #include "TextTable.h"
 
-#include <cstring>
 #include <stdexcept>
 
 namespace doorphone {
@@ -15,7 +14,7 @@ using P = LanguagePlace;
 LanguageKey caption(const char* section, const char* key, const char16_t* text, W window, const char* object,
                     const char16_t* before = u"", const char16_t* after = u"")
 {
-    return {section, key, text, P::Caption, window, object, -1, before, after};
+    return {{section, key, text, before, after}, P::Caption, window, object, -1};
 }
 
 // A caption on the main window.
@@ -38,22 +37,22 @@ LanguageKey windowCaption(const char* section, const char* key, const char16_t* 
 
 LanguageKey hint(const char* section, const char* key, const char16_t* text, W window, const char* object)
 {
-    return {section, key, text, P::Hint, window, object, -1, u"", u""};
+    return {{section, key, text, u"", u""}, P::Hint, window, object, -1};
 }
 
 LanguageKey slot(const char* section, const char* key, const char16_t* text, int slot, const char16_t* after = u"")
 {
-    return {section, key, text, P::Slot, W::Form1, nullptr, slot, u"", after};
+    return {{section, key, text, u"", after}, P::Slot, W::Form1, nullptr, slot};
 }
 
 LanguageKey picture(const char* section, const char* key, const char16_t* text, W window)
 {
-    return {section, key, text, P::Picture, window, "Image1", -1, u"", u""};
+    return {{section, key, text, u"", u""}, P::Picture, window, "Image1", -1};
 }
 
 LanguageKey form1Text(const char* section, const char* key, const char16_t* text, P place)
 {
-    return {section, key, text, place, W::Form1, nullptr, -1, u"", u""};
+    return {{section, key, text, u"", u""}, place, W::Form1, nullptr, -1};
 }
 
 std::vector<LanguageKey> buildKeys()
@@ -312,11 +311,6 @@ std::vector<LanguageKey> buildKeys()
 
 } // namespace
 
-QString LanguageKey::placed(const QString& text) const
-{
-    return QString::fromUtf16(before) + text + QString::fromUtf16(after);
-}
-
 const std::vector<LanguageKey>& languageKeys()
 {
     static const std::vector<LanguageKey> keys = buildKeys();
@@ -326,7 +320,7 @@ const std::vector<LanguageKey>& languageKeys()
 const LanguageKey& languageKey(const char* section, const char* key)
 {
     for (const LanguageKey& k : languageKeys()) {
-        if (std::strcmp(k.section, section) == 0 && std::strcmp(k.key, key) == 0)
+        if (k.hasKey(section, key))
             return k;
     }
     throw std::out_of_range("no such language key");
@@ -334,13 +328,7 @@ const LanguageKey& languageKey(const char* section, const char* key)
 
 QList<language::Entry> builtInLanguageEntries()
 {
-    QList<language::Entry> entries;
-    for (const LanguageKey& k : languageKeys()) {
-        if (&languageKey(k.section, k.key) == &k)
-            entries.append({QString::fromLatin1(k.section), QString::fromLatin1(k.key),
-                            QString::fromUtf16(k.defaultText)});
-    }
-    return entries;
+    return language::builtInEntries(languageKeys());
 }
 
 } // namespace doorphone

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/LanguageFile.h"
+#include "common/LanguageKeyRow.h"
 
 #include <QList>
 #include <QString>
@@ -23,23 +23,13 @@ enum class LanguagePlace {
     AboutPictureTooLarge,
 };
 
-// One language key and one place it sets. The place gets `before` + text +
-// `after` (a group-box caption one blank on each side).
-struct LanguageKey
+// One language key and one place it sets.
+struct LanguageKey : language::KeyRow
 {
-    const char* section;
-    const char* key;
-    const char16_t* defaultText;
     LanguagePlace place;
     LanguageWindow window;
     const char* object; // nullptr: the window itself
     int slot;
-    const char16_t* before;
-    const char16_t* after;
-
-    QString placed(const QString& text) const;
-    // The built-in default as it stands in its place.
-    QString builtIn() const { return placed(QString::fromUtf16(defaultText)); }
 };
 
 // Every language key of the door-phone program with every place it sets, in

@@ -36,10 +36,7 @@ QWidget* languageWindow(Forms& forms, LanguageWindow window)
 
 QObject* languageControl(Forms& forms, const LanguageKey& key)
 {
-    QWidget* window = languageWindow(forms, key.window);
-    if (!window || !key.object)
-        return window;
-    return window->findChild<QObject*>(QLatin1String(key.object));
+    return language::controlOf(languageWindow(forms, key.window), key.object);
 }
 
 void placeLanguageText(Forms& forms, const LanguageKey& key, const QString& text)
@@ -69,11 +66,8 @@ void TForm1::LoadLanguage()
     if (!language::FindLanguageFile(WorkDir, LanguageFile))
         return;
     const language::LanguageFile file(LanguageFile);
-    for (const LanguageKey& k : languageKeys()) {
-        placeLanguageText(forms_, k,
-                          file.text(QString::fromLatin1(k.section), QString::fromLatin1(k.key),
-                                    QString::fromUtf16(k.defaultText)));
-    }
+    for (const LanguageKey& k : languageKeys())
+        placeLanguageText(forms_, k, k.readFrom(file));
     setCaptionFromVersion();
     // A logo that can't be loaded stays as it was, and says why.
     guarded([this] { language::loadPictureFile(forms_.Form2->Image1, WorkDir, Texts.AboutLogoFile); });

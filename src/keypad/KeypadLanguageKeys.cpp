@@ -10,7 +10,7 @@ using T = KeypadTexts;
 LanguageKey caption(const char* section, const char* key, const char16_t* text, W window, const char* object,
                     const char16_t* before = u"")
 {
-    return {section, key, text, LanguagePlace::Caption, window, object, nullptr, before, u""};
+    return {{section, key, text, before, u""}, LanguagePlace::Caption, window, object, nullptr};
 }
 
 LanguageKey form1(const char* section, const char* key, const char16_t* text, const char* object)
@@ -21,7 +21,7 @@ LanguageKey form1(const char* section, const char* key, const char16_t* text, co
 LanguageKey text(const char* section, const char* key, const char16_t* defaultText, QString KeypadTexts::*field,
                  const char16_t* after = u"")
 {
-    return {section, key, defaultText, LanguagePlace::Text, W::Form1, nullptr, field, u"", after};
+    return {{section, key, defaultText, u"", after}, LanguagePlace::Text, W::Form1, nullptr, field};
 }
 
 std::vector<LanguageKey> buildKeys()
@@ -83,7 +83,7 @@ std::vector<LanguageKey> buildKeys()
         // TAB3: the key-press gap, the acoustic signalling (one blank on
         // each side) and the PIN pages' groups
         form1("TAB3", "14", u"Čas mezi stisky tlačítek [sec] :", "Label28"),
-        {"TAB3", "26", u"Zvuková signalizace", LanguagePlace::Caption, W::Form1, "CheckBox3", nullptr, u" ", u" "},
+        {{"TAB3", "26", u"Zvuková signalizace", u" ", u" "}, LanguagePlace::Caption, W::Form1, "CheckBox3", nullptr},
         form1("TAB3", "200", u"Hesla spinac v klávesnici", "Hesla1"),
         form1("TAB3", "201", u"Hesla spinac v VelaDoorPhone", "KitGroupBox1"),
 
@@ -121,11 +121,6 @@ std::vector<LanguageKey> buildKeys()
 
 } // namespace
 
-QString LanguageKey::placed(const QString& text) const
-{
-    return QString::fromUtf16(before) + text + QString::fromUtf16(after);
-}
-
 const std::vector<LanguageKey>& languageKeys()
 {
     static const std::vector<LanguageKey> keys = buildKeys();
@@ -134,10 +129,7 @@ const std::vector<LanguageKey>& languageKeys()
 
 QList<language::Entry> builtInLanguageEntries()
 {
-    QList<language::Entry> entries;
-    for (const LanguageKey& k : languageKeys())
-        entries.append({QString::fromLatin1(k.section), QString::fromLatin1(k.key), QString::fromUtf16(k.defaultText)});
-    return entries;
+    return language::builtInEntries(languageKeys());
 }
 
 } // namespace keypad

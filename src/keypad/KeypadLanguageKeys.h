@@ -1,7 +1,7 @@
 #pragma once
 
 #include "KeypadTexts.h"
-#include "common/LanguageFile.h"
+#include "common/LanguageKeyRow.h"
 
 #include <QList>
 #include <QString>
@@ -19,23 +19,13 @@ enum class LanguagePlace {
     Text,    // one of the main window's language texts
 };
 
-// One language key and one place it sets. The place gets `before` + text +
-// `after`.
-struct LanguageKey
+// One language key and one place it sets.
+struct LanguageKey : language::KeyRow
 {
-    const char* section;
-    const char* key;
-    const char16_t* defaultText;
     LanguagePlace place;
     LanguageWindow window;
-    const char* object;          // a caption's control; nullptr: the window
-    QString KeypadTexts::*text;  // a text's field
-    const char16_t* before;
-    const char16_t* after;
-
-    QString placed(const QString& text) const;
-    // The built-in default as it stands in its place.
-    QString builtIn() const { return placed(QString::fromUtf16(defaultText)); }
+    const char* object;         // a caption's control; nullptr: the window
+    QString KeypadTexts::*text; // a text's field
 };
 
 // Every language key the keypad program reads, with every place it sets:
