@@ -1,10 +1,10 @@
 #include "TForm1.h"
 
-#include "CommandLine.h"
 #include "DoorPhoneLanguageKeys.h"
 #include "DoorPhoneSettingsFile.h"
 #include "Forms.h"
 #include "common/LogoPicture.h"
+#include "common/SettingsFileChoice.h"
 #include "common/TForm2.h"
 #include "common/TForm5.h"
 #include "platform/Dialogs.h"
@@ -14,7 +14,6 @@
 
 #include <QAction>
 #include <QEvent>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -26,12 +25,6 @@ namespace {
 
 constexpr int LogoMaxWidth = 400;
 constexpr int LogoMaxHeight = 90;
-
-// Names of 7 characters or fewer are taken for no file at all.
-bool isFileName(const QString& name)
-{
-    return name.size() > 7;
-}
 
 } // namespace
 
@@ -74,19 +67,9 @@ void TForm1::Otevt1Click()
     request.filters = {{Texts[TextTable::SettingsFilterLabel] + QStringLiteral(" VelaTel"), QStringLiteral("*.XDI")},
                        {Texts[TextTable::AllFilesLabel] + QStringLiteral("    *.*"), QStringLiteral("*.*")}};
     request.folder = Texts[TextTable::WorkDir];
-    QString& fileName = Texts[TextTable::SettingsFileName];
-    fileName = dialogs::RunFileDialog(request).value_or(QString());
-    if (!isFileName(fileName)) {
-        fileName.clear();
-        dialogs::ShowMessage(Texts[TextTable::NoFileMsg]);
-        return;
-    }
-    if (upperExtension(fileName) != u"XDI") {
-        dialogs::ShowMessage(Texts[TextTable::NotSettingsFileMsg]);
-        fileName.clear();
-        return;
-    }
-    LoadFromSettingsFile();
+    if (settingsfile::ChooseFileToOpen(request, Texts[TextTable::SettingsFileName], Texts[TextTable::NoFileMsg],
+                                       Texts[TextTable::NotSettingsFileMsg]))
+        LoadFromSettingsFile();
 }
 
 void TForm1::LoadFromSettingsFile()
@@ -110,7 +93,7 @@ void TForm1::Uloit1Click()
 {
     if (!commitFocusedField())
         return;
-    if (isFileName(Texts[TextTable::SettingsFileName]))
+    if (settingsfile::isFileName(Texts[TextTable::SettingsFileName]))
         SaveToSettingsFile();
     else
         Uloitjako1Click();
@@ -129,18 +112,9 @@ void TForm1::Uloitjako1Click()
     request.defaultExtension = QStringLiteral("XDI");
     request.filters = {{Texts[TextTable::SettingsFilterLabel] + QStringLiteral(" VelaTel"), QStringLiteral("*.XDI")}};
     request.title = Texts[TextTable::SaveAsTitle];
-    for (;;) {
-        const std::optional<QString> chosen = dialogs::RunFileDialog(request);
-        if (!chosen)
-            return;
-        fileName = *chosen;
-        if (!QFileInfo::exists(fileName))
-            break;
-        if (dialogs::AskYesNo(Texts[TextTable::OverwriteQuestion], Texts[TextTable::OverwriteCaption], false))
-            break;
-        fileName.clear();
-    }
-    SaveToSettingsFile();
+    if (settingsfile::ChooseFileToSave(request, fileName, Texts[TextTable::OverwriteQuestion],
+                                       Texts[TextTable::OverwriteCaption]))
+        SaveToSettingsFile();
 }
 
 void TForm1::LanguageItemClick(int k)

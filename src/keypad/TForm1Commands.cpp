@@ -5,14 +5,13 @@
 #include "KeypadSettingsFile.h"
 #include "TForm6.h"
 #include "common/DeviceCommandSteps.h"
+#include "common/SettingsFileChoice.h"
 #include "common/StatusBar.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorEdge.h"
-#include "platform/WorkFolder.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QFileInfo>
 #include <QPrinter>
 #include <QScopeGuard>
 
@@ -21,12 +20,6 @@ namespace keypad {
 namespace {
 
 const QString Extension = QStringLiteral("XVP");
-
-// Names of 7 characters or fewer are taken for no file at all.
-bool isFileName(const QString& name)
-{
-    return name.size() > 7;
-}
 
 } // namespace
 
@@ -85,25 +78,15 @@ void TForm1::Otevrit1Click()
     request.filters = {{Texts.SettingsFilterText + QStringLiteral(" Vela KeyBoard"), QStringLiteral("*.XVP")},
                        {Texts.AllFilesText + QStringLiteral("    *.*"), QStringLiteral("*.*")}};
     request.folder = WorkDir;
-    SettingsFileName = dialogs::RunFileDialog(request).value_or(QString());
-    if (!isFileName(SettingsFileName)) {
-        SettingsFileName.clear();
-        dialogs::ShowMessage(Texts.NoFileText);
-        return;
-    }
-    if (workfolder::upperExtension(SettingsFileName) != Extension) {
-        dialogs::ShowMessage(Texts.WrongFileText);
-        SettingsFileName.clear();
-        return;
-    }
-    LoadXvpFile();
+    if (settingsfile::ChooseFileToOpen(request, SettingsFileName, Texts.NoFileText, Texts.WrongFileText))
+        LoadXvpFile();
 }
 
 void TForm1::Ulozit1Click()
 {
     if (!commitFocusedField())
         return;
-    if (isFileName(SettingsFileName))
+    if (settingsfile::isFileName(SettingsFileName))
         SaveXvpFile();
     else
         Ulozitjako1Click();
@@ -121,18 +104,9 @@ void TForm1::Ulozitjako1Click()
     request.defaultExtension = Extension;
     request.filters = {{Texts.SettingsFilterText + QStringLiteral(" VelaKeyBoard"), QStringLiteral("*.XVP")}};
     request.title = Texts.SaveTitleText;
-    for (;;) {
-        const std::optional<QString> chosen = dialogs::RunFileDialog(request);
-        if (!chosen)
-            return;
-        SettingsFileName = *chosen;
-        if (!QFileInfo::exists(SettingsFileName))
-            break;
-        if (dialogs::AskYesNo(Texts.OverwriteQuestionText, Texts.OverwriteCaptionText, false))
-            break;
-        SettingsFileName.clear();
-    }
-    SaveXvpFile();
+    if (settingsfile::ChooseFileToSave(request, SettingsFileName, Texts.OverwriteQuestionText,
+                                       Texts.OverwriteCaptionText))
+        SaveXvpFile();
 }
 
 void TForm1::isk1Click()
