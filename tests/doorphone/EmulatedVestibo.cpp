@@ -1,41 +1,16 @@
 #include "EmulatedVestibo.h"
 
 #include "link/DoorPhoneImage.h"
-#include "link/SystemOpener.h"
 
-#include <QFile>
 #include <QTimer>
-
-EmulatedVestibo::EmulatedVestibo()
-{
-    // Only the emulator's pty is ever opened, never a real adapter.
-    adapter::setSerialByIdFolder(noAdapters.path());
-}
-
-EmulatedVestibo::~EmulatedVestibo()
-{
-    program.reset();
-    unit.stop();
-    qunsetenv("ORVEX_LINK_TTY");
-    adapter::setSerialByIdFolder({});
-}
 
 void EmulatedVestibo::start(bool plugged)
 {
-    if (plugged) {
-        ASSERT_TRUE(unit.start()) << unit.errorString().toStdString();
-        qputenv("ORVEX_LINK_TTY", QFile::encodeName(unit.ptyPath()));
-    } else {
-        qputenv("ORVEX_LINK_TTY", QFile::encodeName(dir.file("no-such-tty")));
-    }
-    // A language file that gives no key: the built-in texts, no message.
-    dir.write("English.lng", "[Name]\r\n");
-    program = std::make_unique<doorphone::VestiboProgram>(QString());
-    main().show();
-    main().Timer1->stop();
-    dialogs.answerQuestion(false); // no settings file to open
-    main().Timer1Timer();
-    main().Timer1->stop();
+    link.plug(plugged, dir.file("no-such-tty"));
+    if (HasFatalFailure())
+        return;
+    ProgramFixture::start();
+    firstTick();
 }
 
 void EmulatedVestibo::whenShown(QWidget* window, std::function<void()> action)

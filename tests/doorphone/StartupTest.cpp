@@ -4,7 +4,6 @@
 #include "common/StatusTexts.h"
 #include "common/TForm5.h"
 #include "common/TForm8.h"
-#include "platform/IniFile.h"
 #include "platform/SingleInstance.h"
 
 #include <QAction>
@@ -16,22 +15,13 @@
 
 using doorphone::TextTable;
 
-namespace {
-
-QString configValue(const TempFolder& dir, const char* key)
-{
-    return IniFile(dir.file("Config.ini")).read("Setup", QString::fromLatin1(key), "<none>");
-}
-
-} // namespace
-
 using Startup = VestiboFixture;
 
 TEST_F(Startup, CreatesConfigIniWithTheLanguageOnly)
 {
     start();
-    EXPECT_EQ(configValue(dir, "Lang"), "English.lng");
-    EXPECT_EQ(configValue(dir, "Color"), "<none>");
+    EXPECT_EQ(configValue("Lang"), "English.lng");
+    EXPECT_EQ(configValue("Color"), "<none>");
     EXPECT_EQ(main().Texts[TextTable::LanguageFile], dir.path() + "/English.lng");
 }
 
@@ -62,7 +52,7 @@ TEST_F(Startup, ASaveThatFailsAtTheCloseIsReportedAndTheCloseGoesOn)
     EXPECT_EQ(dialogs.messages, QStringList{"I/O error 206"});
     EXPECT_EQ(dir.read(longName), "old settings");
     EXPECT_FALSE(main().isVisible());
-    EXPECT_EQ(configValue(dir, "Color"), "4");
+    EXPECT_EQ(configValue("Color"), "4");
     ASSERT_EQ(dialogs.shellRequests.size(), 1);
     EXPECT_EQ(dialogs.shellRequests.at(0).target, dir.path() + "/Tastora");
 }

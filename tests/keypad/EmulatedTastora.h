@@ -1,36 +1,27 @@
 #pragma once
 
-#include "emulator/DeviceEmulator.h"
 #include "keypad/KeypadFields.h"
 #include "keypad/TForm1.h"
 #include "keypad/TastoraProgram.h"
-#include "support/ScriptedDialogs.h"
-#include "support/TempFolder.h"
-
-#include <gtest/gtest.h>
-
-#include <memory>
+#include "support/EmulatedLink.h"
+#include "support/ProgramFixture.h"
 
 // Tastora talking to the device emulator through the real adapter code on a
 // pseudo-terminal, at the emulator's 2400 Bd pacing.
-class EmulatedTastora : public ::testing::Test
+class EmulatedTastora : public ProgramFixture<keypad::TastoraProgram>
 {
 protected:
     explicit EmulatedTastora(emulator::DeviceKind kind = emulator::DeviceKind::Keypad);
-    ~EmulatedTastora() override;
+    // The windows go before the emulator they talk to.
+    ~EmulatedTastora() override { program.reset(); }
 
     // Starts the emulator (unless `plugged` is false: then no adapter is
     // there at all), then the program, and runs its first identification.
     void start(bool plugged = true);
 
-    keypad::TForm1& main() { return program->mainWindow(); }
-    QString text(const char* field) { return main().fields().text(QString::fromLatin1(field)); }
     // The image the fields describe now, as a write builds it.
     QByteArray imageOfFields();
 
-    TempFolder dir{true};
-    TempFolder noAdapters;
-    ScriptedDialogs dialogs;
-    emulator::DeviceEmulator device;
-    std::unique_ptr<keypad::TastoraProgram> program;
+    EmulatedLink link;
+    emulator::DeviceEmulator& device = link.device;
 };

@@ -5,7 +5,6 @@
 #include "common/TForm8.h"
 #include "keypad/KeypadSettingsFile.h"
 #include "keypad/TForm6.h"
-#include "platform/IniFile.h"
 #include "platform/SingleInstance.h"
 #include "platform/Version.h"
 
@@ -16,22 +15,13 @@
 #include <QTimer>
 #include <QDir>
 
-namespace {
-
-QString configValue(const TempFolder& dir, const char* key)
-{
-    return IniFile(dir.file("Config.ini")).read("Setup", QString::fromLatin1(key), "<none>");
-}
-
-} // namespace
-
 using TastoraStartup = TastoraFixture;
 
 TEST_F(TastoraStartup, CreatesConfigIniWithTheLanguageOnly)
 {
     start();
-    EXPECT_EQ(configValue(dir, "Lang"), "English.lng");
-    EXPECT_EQ(configValue(dir, "K-Color"), "<none>");
+    EXPECT_EQ(configValue("Lang"), "English.lng");
+    EXPECT_EQ(configValue("K-Color"), "<none>");
     EXPECT_EQ(main().LanguageFile, dir.path() + "/English.lng");
     EXPECT_EQ(main().windowTitle(),
               "Tastora V" + version::ofExecutable(version::runningExecutable()).left(4));
@@ -68,7 +58,7 @@ TEST_F(TastoraStartup, YesToTheSaveQuestionAndCancelStillCloses)
     main().close();
     EXPECT_FALSE(main().isVisible());
     EXPECT_EQ(dialogs.fileRequests.size(), 1);
-    EXPECT_EQ(configValue(dir, "K-Color"), "1");
+    EXPECT_EQ(configValue("K-Color"), "1");
     EXPECT_EQ(QDir(dir.path()).entryList({"*.XVP"}), QStringList{});
 }
 

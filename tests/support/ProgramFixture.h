@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/IniFile.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempFolder.h"
+
+#include <QFile>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// One program's windows (VestiboProgram or TastoraProgram) in a working
+// folder of their own, with scripted dialogs. Timer ticks are run by the
+// test, not by the clock. A fixture that adds the adapter the windows use
+// drops `program` first in its destructor.
+template <class Program>
+class ProgramFixture : public ::testing::Test
+{
+protected:
+    // Creates the windows and shows the main window, which runs its show
+    // handler with `argument` as the command line. Unless the test said
+    // otherwise, the folder has an "English.lng" first, as an installed
+    // program's folder has; one the fixture writes gives no key, so the
+    // windows keep their built-in texts.
+    void start(const QString& argument = {})
+    {
+        if (withLanguageFile && !QFile::exists(dir.file("English.lng")))
+            dir.write("English.lng", "[Name]\r\n");
+        program = std::make_unique<Program>(argument);
+        main().show();
+        main().Timer1->stop();
+    }
+
+    void tick() { main().Timer1Timer(); }
+
+    // Runs the first identification tick (closing the intro window),
+    // answering the question about opening a settings file with No.
+    void firstTick()
+    {
+        dialogs.answerQuestion(false);
+        tick();
+        main().Timer1->stop();
+    }
+
+    void activate()
+    {
+        main().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&main()));
+    }
+
+    auto& main() { return program->mainWindow(); }
+    QString text(const char* field) { return main().fields().text(QString::fromLatin1(field)); }
+    // A value of Config.ini's section "Setup"; "<none>" when it is not there.
+    QString configValue(const char* key) const
+    {
+        return IniFile(dir.file("Config.ini")).read("Setup", QString::fromLatin1(key), "<none>");
+    }
+
+    bool withLanguageFile = true;
+    TempFolder dir{true};
+    ScriptedDialogs dialogs;
+    std::unique_ptr<Program> program;
+};
