@@ -35,6 +35,21 @@ void ProgramMainWindow::setCaptionWithVersion(const QString& programName)
     setWindowTitle(programName + QStringLiteral(" V") + version::ofExecutable(version::runningExecutable()).left(4));
 }
 
+QString ProgramMainWindow::readConfigAtStart(const QString& workDir, const QString& colorKey, TForm5& colorChooser)
+{
+    if (!configini::exists(workDir)) {
+        const QString defaultLanguage = QString::fromUtf16(configini::DefaultLanguage);
+        configini::create(workDir, defaultLanguage);
+        return workDir + u'/' + defaultLanguage;
+    }
+    const configini::Startup config = configini::read(workDir, colorKey);
+    bool validColor = false;
+    const int color = config.color.toInt(&validColor);
+    if (validColor && config.color.size() == 1 && color >= 1 && color <= 9)
+        colorChooser.checkNumber(color);
+    return workDir + u'/' + config.languageName;
+}
+
 void ProgramMainWindow::offerSaveOnClose(const QString& question, const QString& caption,
                                          bool& saveAsWithCurrentName, const std::function<void()>& saveAs)
 {

@@ -36,6 +36,13 @@ protected:
     // The program name and the first four characters of the product version.
     void setCaptionWithVersion(const QString& programName);
 
+    // The show handler's Config.ini step: gives the path of the language file
+    // it names in `workDir`, and a colour choice "1" to "9" under `colorKey`
+    // selects that scheme in the chooser (any other value keeps its choice).
+    // Without Config.ini, one naming "English.lng" only is made and that file
+    // is the language file.
+    static QString readConfigAtStart(const QString& workDir, const QString& colorKey, TForm5& colorChooser);
+
     // The close handler's save question, Yes the default. Yes runs the save
     // as, which offers the current settings-file name; a save that fails is
     // reported and the close goes on.

@@ -5,7 +5,6 @@
 #include "Forms.h"
 #include "TForm1Fields.h"
 #include "TForm6.h"
-#include "common/ConfigIni.h"
 #include "common/ExitChecks.h"
 #include "common/SchemeColors.h"
 #include "common/StatusBar.h"
@@ -80,30 +79,14 @@ void TForm1::setCaptionFromVersion()
 void TForm1::FormShow()
 {
     RememberWorkDir();
-    const QString workDir = Texts[TextTable::WorkDir];
-    const QString defaultLanguage = workDir + u'/' + QString::fromUtf16(configini::DefaultLanguage);
-
     Transfer.LinkTimerInterval = 11;
-    QString colorChoice = QStringLiteral("1");
     StartKeypadProgram = false;
     Texts[TextTable::ProgramName] = languageKey("Name", "100").builtIn();
     setCaptionFromVersion();
 
     Tastora1->setVisible(workfolder::fileExists(keypadProgramPath()));
 
-    if (configini::exists(workDir)) {
-        const configini::Startup config = configini::read(workDir, ColorKey);
-        Texts[TextTable::LanguageFile] = workDir + u'/' + config.languageName;
-        colorChoice = config.color;
-    } else {
-        Texts[TextTable::LanguageFile] = defaultLanguage;
-        configini::create(workDir, workfolder::fileNamePart(defaultLanguage));
-    }
-
-    bool validColor = false;
-    const int color = colorChoice.toInt(&validColor);
-    if (validColor && colorChoice.size() == 1 && color >= 1 && color <= 9)
-        forms_.Form5->checkNumber(color);
+    Texts[TextTable::LanguageFile] = readConfigAtStart(Texts[TextTable::WorkDir], ColorKey, *forms_.Form5);
     ApplyColorScheme();
 
     forms_.Form8->show();

@@ -6,7 +6,6 @@
 #include "KeypadLanguageKeys.h"
 #include "TForm1Fields.h"
 #include "TForm6.h"
-#include "common/ConfigIni.h"
 #include "common/DeviceCommandSteps.h"
 #include "common/ExitChecks.h"
 #include "common/SchemeColors.h"
@@ -82,22 +81,8 @@ void TForm1::FormShow()
     UpdateDoorPhoneControls();
 
     RememberWorkDir();
-    const QString defaultLanguage = WorkDir + u'/' + QString::fromUtf16(configini::DefaultLanguage);
-    QString colorChoice = QStringLiteral("1");
     Vela1->setVisible(workfolder::fileExists(doorPhoneProgramPath()));
-    if (configini::exists(WorkDir)) {
-        const configini::Startup config = configini::read(WorkDir, ColorKey);
-        LanguageFile = WorkDir + u'/' + config.languageName;
-        colorChoice = config.color;
-    } else {
-        LanguageFile = defaultLanguage;
-        configini::create(WorkDir, workfolder::fileNamePart(LanguageFile));
-    }
-
-    bool validColor = false;
-    const int color = colorChoice.toInt(&validColor);
-    if (validColor && colorChoice.size() == 1 && color >= 1 && color <= 9)
-        forms_.Form5->checkNumber(color);
+    LanguageFile = readConfigAtStart(WorkDir, ColorKey, *forms_.Form5);
     ApplyColorScheme();
     QApplication::processEvents();
 
