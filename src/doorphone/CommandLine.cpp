@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "platform/WorkFolder.h"
+
 namespace doorphone {
 
 StartArgument classifyStartArgument(const QString& argument)
@@ -8,7 +10,7 @@ StartArgument classifyStartArgument(const QString& argument)
         return StartArgument::None;
     if (argument.size() < 8)
         return StartArgument::TooShort;
-    const QString ext = upperExtension(argument);
+    const QString ext = workfolder::upperExtension(argument);
     if (ext == u"XDI")
         return StartArgument::SettingsFile;
     if (ext == u"XDL")

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/WorkFolder.h"
-
 #include <QString>
 
 namespace doorphone {
@@ -16,7 +14,5 @@ enum class StartArgument {
 };
 
 StartArgument classifyStartArgument(const QString& argument);
-
-using workfolder::upperExtension;
 
 } // namespace doorphone

@@ -1,6 +1,6 @@
 #include "TForm1.h"
 
-#include "ChoiceBoxes.h"
+#include "common/ChoiceBoxes.h"
 #include "Defaults.h"
 #include "FieldRules.h"
 #include "PanelPictures.h"
