@@ -79,7 +79,7 @@ public:
         if (nestedTick)
             nestedTick();
     }
-    void restartMainTimer() override { ++closed; }
+    void enableMainTimer() override { ++closed; }
     QString text(TransferText) const override { return QStringLiteral("text"); }
 
     TransferEngine* engine = nullptr;

@@ -35,6 +35,9 @@ bool Reconnect(TransferWindow& window, ExchangeState& state)
 void ReadImage(ExchangeState& state, bool& otherDevice, TransferWindow& window,
                const std::function<void()>& mainTimerTick)
 {
+    // Only the start-up's own identification is quiet; a command the user
+    // started within the first seconds reports its errors too.
+    state.QuietErrors = false;
     state.ExpectedReplyLength = 8;
     otherDevice = false;
     state.TransferStopped = false;
@@ -55,6 +58,7 @@ void ReadImage(ExchangeState& state, bool& otherDevice, TransferWindow& window,
 
 bool IdentifyBeforeWrite(ExchangeState& state, bool& otherDevice, TransferWindow& window)
 {
+    state.QuietErrors = false;
     otherDevice = false;
     state.TransferStopped = false;
     state.ExpectedReplyLength = 8;

@@ -11,22 +11,36 @@ class QWidget;
 // Exit checks of a window's fields. A check runs once when the focus really
 // leaves its field for another control of the same window; a popup, a message
 // box or another window taking the focus for a moment does not count.
+//
+// A check also runs before anything else of the window acts while its field
+// holds the focus: a click on another control (a page tab, a button, a radio
+// button, a picture, the status bar), a page change from the keyboard, a
+// control's shortcut. When it refuses, or when its message box took the
+// user's gesture, that other control does nothing: the page stays and the
+// focus stays in the field. Menu commands ask through commitFocused().
 class ExitChecks : public QObject
 {
     Q_OBJECT
 public:
-    // `check` returns false when it refused the text; the field then gets the
-    // focus back.
-    using Check = std::function<bool()>;
+    enum class Verdict {
+        Accept,             // the text stands, perhaps corrected without a word
+        AcceptAfterMessage, // corrected and the user told so: the focus may go on
+        Refuse,             // the field gets the focus back
+    };
+    using Check = std::function<Verdict()>;
 
-    explicit ExitChecks(QObject* parent = nullptr);
+    // The checks of the fields of `window`.
+    explicit ExitChecks(QWidget* window);
 
     void add(QWidget* field, Check check);
 
-    // Runs the check of the field that has the focus, as leaving it would:
-    // a command that uses the fields (save, write, print, close) runs only
-    // when this gives true.
+    // Runs the check of the window's focused field, as leaving it would: a
+    // command that uses the fields (save, write, print, close, any menu
+    // command) runs only when this gives true.
     bool commitFocused();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Entry
@@ -35,9 +49,16 @@ private:
         Check check;
     };
     const Entry* entryOf(QWidget* widget) const;
-    bool run(const Entry& entry);
+    const Entry* focusedEntry() const;
+    Verdict run(const Entry& entry);
+    // True when the event may reach its control; runs the check first when
+    // the control would act.
+    bool mayPass(QWidget* receiver, QEvent* event);
     void onFocusChanged(QWidget* old, QWidget* now);
 
+    QWidget* window_;
     QList<Entry> entries_;
+    QPointer<QWidget> leaving_; // a field the focus left, whose check is still to run
     bool running_ = false;
+    quint64 lastPress_ = 0; // a press the filter saw already, on its way to the parents
 };

@@ -1,6 +1,7 @@
 #include "ProgramMainWindow.h"
 
 #include "ConfigIni.h"
+#include "ExitChecks.h"
 #include "TForm5.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorEdge.h"
@@ -13,7 +14,21 @@
 
 ProgramMainWindow::ProgramMainWindow(QWidget* parent, Qt::WindowFlags flags)
     : QMainWindow(parent, flags)
+    , exitChecks_(new ExitChecks(this))
 {
+}
+
+bool ProgramMainWindow::commitFocusedField()
+{
+    return exitChecks_->commitFocused();
+}
+
+void ProgramMainWindow::connectCommand(QAction* item, std::function<void()> command)
+{
+    connect(item, &QAction::triggered, this, [this, command = std::move(command)] {
+        if (commitFocusedField())
+            guarded(command);
+    });
 }
 
 void ProgramMainWindow::Konec1Click()
@@ -92,7 +107,12 @@ void ProgramMainWindow::closeEvent(QCloseEvent* event)
 {
     // A value typed into the focused field counts for the save the close
     // offers; a field that refuses its value keeps the window open with its
-    // message. Otherwise there is no way to cancel the close.
+    // message. Otherwise there is no way to cancel the close, but for a
+    // window that takes no input yet: it takes no close either.
+    if (!closed_ && !isEnabled()) {
+        event->ignore();
+        return;
+    }
     if (!closed_ && !commitFocusedField()) {
         event->ignore();
         return;

@@ -7,6 +7,7 @@
 #include <functional>
 
 class QAction;
+class ExitChecks;
 class TForm5;
 
 // What both programs' main windows do alike around their own handlers: the
@@ -20,14 +21,20 @@ public:
     virtual void FormShow() = 0;
     virtual void FormClose() = 0;
     // Runs the exit check of the field that has the focus; false when it
-    // refused, and the command that asked must not run.
-    virtual bool commitFocusedField() = 0;
+    // refused or corrected the text with a message, and the command that
+    // asked must not run.
+    bool commitFocusedField();
 
     // "Konec": closes the window (its close handler runs), then ends the program.
     void Konec1Click();
 
 protected:
     ProgramMainWindow(QWidget* parent, Qt::WindowFlags flags = {});
+
+    // Connects a menu item to its command. The focused field's exit check
+    // runs first; when it does not let the value stand, the command does
+    // not run.
+    void connectCommand(QAction* item, std::function<void()> command);
 
     // The other program's menu item: `startOther` is set for the close
     // handler, then "Konec"; a close the focused field refused clears it.
@@ -62,6 +69,8 @@ protected:
 
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+
+    ExitChecks* const exitChecks_;
 
 private:
     bool shown_ = false;

@@ -1,9 +1,9 @@
 #include "StatusBar.h"
 
-#include <QEvent>
+#include "ClickHandler.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 
 StatusBar::StatusBar(const QList<PanelSpec>& panels, QWidget* parent)
     : QFrame(parent)
@@ -19,11 +19,12 @@ StatusBar::StatusBar(const QList<PanelSpec>& panels, QWidget* parent)
         label->setAlignment(panel.alignment | Qt::AlignVCenter);
         label->setFrameShape(panel.bevel ? QFrame::Panel : QFrame::NoFrame);
         label->setFrameShadow(QFrame::Sunken);
-        label->installEventFilter(this);
         layout->addWidget(label);
         panels_.append(label);
     }
     layout->addStretch(1);
+    // The panels leave their clicks to the bar.
+    ClickHandler::install(this, [this] { Q_EMIT clicked(); }, ClickHandler::Trigger::Press);
 }
 
 QString StatusBar::panelText(int index) const
@@ -36,19 +37,3 @@ void StatusBar::setPanelText(int index, const QString& text)
     panels_.at(index)->setText(text);
 }
 
-void StatusBar::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        Q_EMIT clicked();
-    QFrame::mousePressEvent(event);
-}
-
-bool StatusBar::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::MouseButtonPress
-        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        Q_EMIT clicked();
-        return true;
-    }
-    return QFrame::eventFilter(watched, event);
-}

@@ -28,10 +28,6 @@ public:
 Q_SIGNALS:
     void clicked();
 
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     QList<QLabel*> panels_;
 };

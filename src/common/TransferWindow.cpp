@@ -112,10 +112,16 @@ void TransferWindow::showMessage(const QString& text)
     dialogs::ShowMessage(text);
 }
 
+void enableTimer(QTimer& timer)
+{
+    if (!timer.isActive())
+        timer.start();
+}
+
 void TransferWindow::setTimerEnabled(bool on)
 {
     if (on)
-        Timer1->start();
+        enableTimer(*Timer1);
     else
         Timer1->stop();
 }

@@ -15,12 +15,16 @@ class SteadyTransferClock;
 class TransferClock;
 struct ExchangeState;
 
+// Enables a timer: one that runs already goes on counting instead of
+// starting over.
+void enableTimer(QTimer& timer);
+
 // The modal transfer window of both programs: a borderless, lowered panel
 // with its label and progress bar, and the timer that drives its program's
 // transfer engine. It owns the link to the USB adapter and runs one exchange
 // per showing; the window shows its progress and obeys the engine. Each
 // program's window gives the texts, the menu items it locks and the main
-// timer it restarts.
+// timer it enables.
 class TransferWindow : public QDialog, protected ExchangeView
 {
     Q_OBJECT

@@ -5,7 +5,6 @@
 #include "Forms.h"
 #include "TForm1Fields.h"
 #include "TForm6.h"
-#include "common/ExitChecks.h"
 #include "common/SchemeColors.h"
 #include "common/StatusBar.h"
 #include "common/StatusTexts.h"
@@ -37,7 +36,6 @@ TForm1::TForm1(Forms& forms, QString argument, QWidget* parent)
     : ProgramMainWindow(parent)
     , forms_(forms)
     , argument_(std::move(argument))
-    , exitChecks_(new ExitChecks(this))
     , fields_(std::make_unique<TForm1Fields>(*this, forms))
 {
     setObjectName(QStringLiteral("Form1"));
@@ -170,10 +168,8 @@ void TForm1::Timer1Timer()
 {
     refreshStatusBar();
     applySwitch1Rule();
-    if (!Transfer.IdentRequested) {
-        applyFirmwareRules();
-        return;
-    }
+    // The first tick closes the intro window even when a command that ran
+    // before it has taken the start-up identification's request.
     if (forms_.Form8->isVisible()) {
         setEnabled(true);
         forms_.Form8->close();
@@ -183,6 +179,10 @@ void TForm1::Timer1Timer()
             && dialogs::AskYesNo(Texts[TextTable::OpenQuestion], Texts[TextTable::OpenQuestionCaption], false))
             Otevt1Click();
         Timer1->start();
+    }
+    if (!Transfer.IdentRequested) {
+        applyFirmwareRules();
+        return;
     }
     Transfer.TransferActive = true;
     Transfer.ExpectedReplyLength = 8;

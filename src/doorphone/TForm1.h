@@ -17,7 +17,6 @@ class QPushButton;
 class QTabWidget;
 class QTimer;
 class QWidget;
-class ExitChecks;
 class SettingFields;
 class StatusBar;
 
@@ -83,7 +82,6 @@ public:
     void StatusBar1Click();
     void Edit156Click();
     void Edit157Click();
-    bool commitFocusedField() override;
     SettingFields& fields() { return *fields_; }
 
     // A control of the main window's client area by its name.
@@ -153,9 +151,6 @@ public:
     QList<QAction*> LanguageItems; // English1, a11, a21 .. a91, a01
     QAction* Tastora1;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void buildMenus();
     void buildTopRow(QWidget* parent);
@@ -178,7 +173,6 @@ private:
 
     Forms& forms_;
     QString argument_;
-    ExitChecks* exitChecks_;
     std::unique_ptr<SettingFields> fields_;
     std::unique_ptr<QPrinter> printer_; // made at the first print
 };

@@ -49,9 +49,9 @@ TForm10::TForm10(QWidget* parent)
 
     exitChecks_->add(ComboBox2, [this] {
         if (ComboBox2->currentText().size() >= 7)
-            return true;
+            return ExitChecks::Verdict::Accept;
         ComboBox2->setEditText(QStringLiteral("350-500"));
-        return false;
+        return ExitChecks::Verdict::Refuse;
     });
     const auto refill = [](QComboBox* combo, const QString& value) {
         connect(combo, &QComboBox::editTextChanged, combo, [combo, value](const QString& text) {

@@ -6,6 +6,7 @@
 #include "TForm6.h"
 #include "TForm7.h"
 #include "TForm9.h"
+#include "common/ClickHandler.h"
 #include "common/DeviceCommandSteps.h"
 #include "common/StatusBar.h"
 #include "link/DoorPhoneImage.h"
@@ -13,57 +14,28 @@
 #include "platform/ErrorEdge.h"
 
 #include <QAction>
-#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace doorphone {
 
-namespace {
-// Clicks on a display, its label or its panel all open the action choice.
-class ClickForwarder : public QObject
-{
-public:
-    ClickForwarder(QObject* parent, std::function<void()> onClick)
-        : QObject(parent)
-        , onClick_(std::move(onClick))
-    {
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::MouseButtonRelease) {
-            guarded(onClick_);
-            return true;
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> onClick_;
-};
-
-} // namespace
-
 void TForm1::wireDeviceCommands()
 {
     const auto run = [this](void (TForm1::*command)()) {
         return [this, command] { guarded([this, command] { (this->*command)(); }); };
     };
-    connect(Nastve1, &QAction::triggered, this, run(&TForm1::Nastve1Click));
-    connect(Uloitve1, &QAction::triggered, this, run(&TForm1::Uloitve1Click));
+    connectCommand(Nastve1, [this] { Nastve1Click(); });
+    connectCommand(Uloitve1, [this] { Uloitve1Click(); });
     // The tool buttons click the menu items.
     connect(BitBtn3, &QPushButton::clicked, Nastve1, &QAction::trigger);
     connect(BitBtn6, &QPushButton::clicked, Uloitve1, &QAction::trigger);
     connect(StatusBar1, &StatusBar::clicked, this, run(&TForm1::StatusBar1Click));
-    auto* mode = new ClickForwarder(this, [this] { Edit156Click(); });
-    for (QObject* o : {static_cast<QObject*>(Panel1), static_cast<QObject*>(Label1), static_cast<QObject*>(Edit156)})
-        o->installEventFilter(mode);
-    auto* counter = new ClickForwarder(this, [this] { Edit157Click(); });
-    for (QObject* o : {static_cast<QObject*>(Panel2), static_cast<QObject*>(Label2), static_cast<QObject*>(Edit157)})
-        o->installEventFilter(counter);
+    // Clicks on a display, its label or its panel all open the action choice.
+    for (QWidget* w : {Panel1, static_cast<QWidget*>(Label1), static_cast<QWidget*>(Edit156)})
+        ClickHandler::install(w, [this] { Edit156Click(); });
+    for (QWidget* w : {Panel2, static_cast<QWidget*>(Label2), static_cast<QWidget*>(Edit157)})
+        ClickHandler::install(w, [this] { Edit157Click(); });
     connect(control<QPushButton>("Button1"), &QPushButton::clicked, this, run(&TForm1::Button1Click));
 }
 

@@ -63,7 +63,7 @@ void TForm1::buildMenus()
     isknastaven1 = addItem(Soubor1, "isknastaven1");
     Soubor1->addSeparator();
     Konec1 = addItem(Soubor1, "Konec1");
-    connect(Konec1, &QAction::triggered, this, [this] { guarded([this] { Konec1Click(); }); });
+    connectCommand(Konec1, [this] { Konec1Click(); });
 
     QZVPvrtn1 = addMenu(bar, "QZVPvrtn1");
     Nastve1 = addItem(QZVPvrtn1, "Nastve1");
@@ -91,7 +91,7 @@ void TForm1::buildMenus()
     Tastora1 = bar->addAction(QString());
     Tastora1->setObjectName(QStringLiteral("Tastora1"));
     Tastora1->setVisible(false);
-    connect(Tastora1, &QAction::triggered, this, [this] { guarded([this] { Tastora1Click(); }); });
+    connectCommand(Tastora1, [this] { Tastora1Click(); });
 }
 
 void TForm1::buildTopRow(QWidget* parent)

@@ -3,6 +3,7 @@
 #include "DoorPhoneLanguageKeys.h"
 #include "DoorPhoneSettingsFile.h"
 #include "Forms.h"
+#include "common/ClickHandler.h"
 #include "common/LogoPicture.h"
 #include "common/SettingsFileChoice.h"
 #include "common/TForm2.h"
@@ -13,9 +14,7 @@
 #include "platform/WorkFolder.h"
 
 #include <QAction>
-#include <QEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
 
@@ -33,21 +32,20 @@ void TForm1::wireMenuCommands()
     const auto run = [this](void (TForm1::*command)()) {
         return [this, command] { guarded([this, command] { (this->*command)(); }); };
     };
-    connect(New1, &QAction::triggered, this, run(&TForm1::New1Click));
-    connect(Otevt1, &QAction::triggered, this, run(&TForm1::Otevt1Click));
+    connectCommand(New1, [this] { New1Click(); });
+    connectCommand(Otevt1, [this] { Otevt1Click(); });
     connect(BitBtn1, &QPushButton::clicked, this, run(&TForm1::Otevt1Click));
-    connect(Uloit1, &QAction::triggered, this, run(&TForm1::Uloit1Click));
+    connectCommand(Uloit1, [this] { Uloit1Click(); });
     connect(BitBtn2, &QPushButton::clicked, this, run(&TForm1::Uloit1Click));
-    connect(Uloitjako1, &QAction::triggered, this, run(&TForm1::Uloitjako1Click));
-    connect(isknastaven1, &QAction::triggered, this, run(&TForm1::isknastaven1Click));
-    connect(Color1, &QAction::triggered, this, run(&TForm1::Color1Click));
-    connect(Npovda1, &QAction::triggered, this, run(&TForm1::Npovda1Click));
-    connect(Novinky1, &QAction::triggered, this, run(&TForm1::Novinky1Click));
-    connect(Oprogramu1, &QAction::triggered, this, run(&TForm1::Oprogramu1Click));
+    connectCommand(Uloitjako1, [this] { Uloitjako1Click(); });
+    connectCommand(isknastaven1, [this] { isknastaven1Click(); });
+    connectCommand(Color1, [this] { Color1Click(); });
+    connectCommand(Npovda1, [this] { Npovda1Click(); });
+    connectCommand(Novinky1, [this] { Novinky1Click(); });
+    connectCommand(Oprogramu1, [this] { Oprogramu1Click(); });
     for (int k = 1; k <= LanguageItems.size(); ++k)
-        connect(LanguageItems.at(k - 1), &QAction::triggered, this,
-                [this, k] { guarded([this, k] { LanguageItemClick(k); }); });
-    control<QLabel>("Image1")->installEventFilter(this);
+        connectCommand(LanguageItems.at(k - 1), [this, k] { LanguageItemClick(k); });
+    ClickHandler::install(control<QLabel>("Image1"), [this] { Image1Click(); });
 }
 
 void TForm1::New1Click()

@@ -12,7 +12,7 @@ namespace doorphone {
 
 void TForm1::wireNameCardCommands()
 {
-    connect(iskvizitek1, &QAction::triggered, this, [this] { guarded([this] { iskvizitek1Click(); }); });
+    connectCommand(iskvizitek1, [this] { iskvizitek1Click(); });
     connect(BitBtn4, &QPushButton::clicked, this, [this] { guarded([this] { BitBtn4Click(); }); });
 }
 

@@ -4,6 +4,7 @@
 #include "Defaults.h"
 #include "FieldRules.h"
 #include "PanelPictures.h"
+#include "common/ClickHandler.h"
 #include "common/ExitChecks.h"
 #include "common/KeyFilterInput.h"
 #include "groupbox/TKitGroupBox.h"
@@ -291,8 +292,9 @@ void TForm1::buildNumberPage()
             picture->setPixmap(panelPicture(counts[i], isChosen));
             picture->setVisible(isChosen == (counts[i] == 4));
             if (!isChosen) {
+                // A click on a selectable picture switches to its panel.
                 picture->setCursor(Qt::PointingHandCursor);
-                picture->installEventFilter(this);
+                ClickHandler::install(picture, [this, count = counts[i]] { prepnitl(count); });
             }
             stack->addWidget(picture);
         }
@@ -337,7 +339,7 @@ void TForm1::wireFieldRules()
                 CombosToEdits();
             switch (outcome.message) {
             case ExitOutcome::Message::None:
-                return true;
+                return ExitChecks::Verdict::Accept;
             case ExitOutcome::Message::ExternalCodeLength:
                 dialogs::ShowMessage(Texts[TextTable::ExternalCodeLengthMsg]);
                 break;
@@ -348,7 +350,7 @@ void TForm1::wireFieldRules()
                 dialogs::ShowMessage(Texts[TextTable::ServicePasswordMsg]);
                 break;
             }
-            return false;
+            return ExitChecks::Verdict::Refuse;
         });
     }
 }

@@ -6,7 +6,6 @@
 #include "Forms.h"
 #include "TForm10.h"
 #include "TForm3.h"
-#include "common/ExitChecks.h"
 #include "groupbox/TKitGroupBox.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorEdge.h"
@@ -14,7 +13,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -42,7 +40,7 @@ void TForm1::wireSettingControls()
 {
     auto* detection = control<QPushButton>("Button2");
     connect(detection, &QPushButton::clicked, this, [this] { guarded([this] { Button2Click(); }); });
-    connect(Ukzkytn1, &QAction::triggered, this, [this] { guarded([this] { Ukzkytn1Click(); }); });
+    connectCommand(Ukzkytn1, [this] { Ukzkytn1Click(); });
 }
 
 void TForm1::LoadDefaults()
@@ -77,25 +75,6 @@ void TForm1::prepnitl(int count)
     Transfer.PanelButtons = QString::number(count);
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event)
-{
-    // A click on a selectable panel picture switches to that panel; a click
-    // on the logo offers another one.
-    if (event->type() == QEvent::MouseButtonPress) {
-        const QString name = watched->objectName();
-        if (name == u"Image1") {
-            guarded([this] { Image1Click(); });
-            return true;
-        }
-        const int count = name == u"Image2" ? 1 : name == u"Image3" ? 2 : name == u"Image4" ? 4 : 0;
-        if (count) {
-            guarded([this, count] { prepnitl(count); });
-            return true;
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
-
 void TForm1::CombosToEdits()
 {
     for (const TwinPair& pair : timeTwins())
@@ -106,11 +85,6 @@ void TForm1::EditsToCombos()
 {
     for (const TwinPair& pair : timeTwins())
         control<QComboBox>(pair.combo)->setEditText(control<QLineEdit>(pair.twin)->text());
-}
-
-bool TForm1::commitFocusedField()
-{
-    return exitChecks_->commitFocused();
 }
 
 void TForm1::applySwitch1Rule()

@@ -39,9 +39,9 @@ void TForm6::tlenable(bool enabled)
     forms_.Form7->Button1->setEnabled(enabled);
 }
 
-void TForm6::restartMainTimer()
+void TForm6::enableMainTimer()
 {
-    forms_.Form1->Timer1->start();
+    enableTimer(*forms_.Form1->Timer1);
 }
 
 QString TForm6::text(TransferText which) const

@@ -21,7 +21,7 @@ public:
 private:
     void setLamp(const QColor& color) override;
     QColor schemeColor() const override;
-    void restartMainTimer() override;
+    void enableMainTimer() override;
     QString text(TransferText which) const override;
 
     Forms& forms_;

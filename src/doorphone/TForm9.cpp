@@ -92,9 +92,9 @@ TForm9::TForm9(Forms& forms, QWidget* parent)
     auto* checks = new ExitChecks(this);
     checks->add(ComboBox1, [this] {
         if (isButtonCount(ComboBox1->currentText()))
-            return true;
+            return ExitChecks::Verdict::Accept;
         ComboBox1->setEditText(forms_.Form1->Transfer.PanelButtons);
-        return false;
+        return ExitChecks::Verdict::Refuse;
     });
 }
 

@@ -7,7 +7,6 @@
 #include "TForm1Fields.h"
 #include "TForm6.h"
 #include "common/DeviceCommandSteps.h"
-#include "common/ExitChecks.h"
 #include "common/SchemeColors.h"
 #include "common/StatusBar.h"
 #include "common/StatusTexts.h"
@@ -40,7 +39,6 @@ TForm1::TForm1(Forms& forms, QString argument, QWidget* parent)
     , LanguageMenuFiles(LanguageMenuCount)
     , forms_(forms)
     , argument_(std::move(argument))
-    , exitChecks_(new ExitChecks(this))
     , fields_(std::make_unique<TForm1Fields>(*this))
 {
     setObjectName(QStringLiteral("Form1"));
@@ -147,8 +145,8 @@ void TForm1::refreshStatusBar()
 void TForm1::Timer1Timer()
 {
     refreshStatusBar();
-    if (!Transfer.IdentRequested)
-        return;
+    // The first tick closes the intro window even when a command that ran
+    // before it has taken the start-up identification's request.
     if (forms_.Form8->isVisible()) {
         forms_.Form8->close();
         Timer1->stop();
@@ -158,6 +156,8 @@ void TForm1::Timer1Timer()
             Otevrit1Click();
         Timer1->start();
     }
+    if (!Transfer.IdentRequested)
+        return;
     Transfer.TransferActive = true;
     Transfer.ExpectedReplyLength = 8;
     forms_.Form6->exec();

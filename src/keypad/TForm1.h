@@ -11,7 +11,6 @@
 
 #include <memory>
 
-class ExitChecks;
 class KeypadFields;
 class QAction;
 class QMenu;
@@ -66,7 +65,6 @@ public:
     void Barvy1Click();
     void Oprogramu2Click();
 
-    bool commitFocusedField() override;
     KeypadFields& fields() { return *fields_; }
     // One printer for every print, so the print dialog keeps the user's
     // choice between prints.
@@ -128,10 +126,8 @@ private:
 
     Forms& forms_;
     QString argument_;
-    ExitChecks* exitChecks_;
     std::unique_ptr<KeypadFields> fields_;
     std::unique_ptr<QPrinter> printer_;
-    bool committing_ = false; // a command runs the focused field's check
 };
 
 } // namespace keypad

@@ -28,21 +28,20 @@ void TForm1::wireCommands()
     const auto run = [this](void (TForm1::*command)()) {
         return [this, command] { guarded([this, command] { (this->*command)(); }); };
     };
-    connect(Novy1, &QAction::triggered, this, run(&TForm1::Novy1Click));
-    connect(Otevrit1, &QAction::triggered, this, run(&TForm1::Otevrit1Click));
-    connect(Ulozit1, &QAction::triggered, this, run(&TForm1::Ulozit1Click));
-    connect(Ulozitjako1, &QAction::triggered, this, run(&TForm1::Ulozitjako1Click));
-    connect(isk1, &QAction::triggered, this, run(&TForm1::isk1Click));
-    connect(Konec1, &QAction::triggered, this, run(&TForm1::Konec1Click));
-    connect(Read1, &QAction::triggered, this, run(&TForm1::Read1Click));
-    connect(Zapsat1, &QAction::triggered, this, run(&TForm1::Zapsat1Click));
-    connect(Barvy1, &QAction::triggered, this, run(&TForm1::Barvy1Click));
-    connect(Oprogramu2, &QAction::triggered, this, run(&TForm1::Oprogramu2Click));
-    connect(Vela1, &QAction::triggered, this, run(&TForm1::Vela1Click));
+    connectCommand(Novy1, [this] { Novy1Click(); });
+    connectCommand(Otevrit1, [this] { Otevrit1Click(); });
+    connectCommand(Ulozit1, [this] { Ulozit1Click(); });
+    connectCommand(Ulozitjako1, [this] { Ulozitjako1Click(); });
+    connectCommand(isk1, [this] { isk1Click(); });
+    connectCommand(Konec1, [this] { Konec1Click(); });
+    connectCommand(Read1, [this] { Read1Click(); });
+    connectCommand(Zapsat1, [this] { Zapsat1Click(); });
+    connectCommand(Barvy1, [this] { Barvy1Click(); });
+    connectCommand(Oprogramu2, [this] { Oprogramu2Click(); });
+    connectCommand(Vela1, [this] { Vela1Click(); });
     connect(StatusBar1, &StatusBar::clicked, this, run(&TForm1::StatusBar1Click));
     for (int k = 1; k <= LanguageItems.size(); ++k)
-        connect(LanguageItems.at(k - 1), &QAction::triggered, this,
-                [this, k] { guarded([this, k] { LanguageItemClick(k); }); });
+        connectCommand(LanguageItems.at(k - 1), [this, k] { LanguageItemClick(k); });
 }
 
 void TForm1::Novy1Click()

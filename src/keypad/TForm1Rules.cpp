@@ -25,7 +25,7 @@ void TForm1::wireFieldRules()
                 fields_->setItemIndex(box.name, *item);
                 combo->update();
             }
-            return true;
+            return ExitChecks::Verdict::Accept;
         });
     }
     for (int n = 1; n <= 2 * PinCount; ++n) {
@@ -34,26 +34,18 @@ void TForm1::wireFieldRules()
         exitChecks_->add(edit, [this, edit] {
             const PinExit exit = applyPinExitCheck(edit->text());
             if (!exit.tooShort)
-                return true;
+                return ExitChecks::Verdict::Accept;
             edit->setText(exit.text);
             dialogs::ShowMessage(QString::fromUtf16(PinTooShortText));
             // Leaving the field goes on; a command that asked for the
             // field's value does not run.
-            return !committing_;
+            return ExitChecks::Verdict::AcceptAfterMessage;
         });
     }
     for (const char* name : {"CheckBox2", "CheckBox5"}) {
         connect(control<QCheckBox>(QString::fromLatin1(name)), &QCheckBox::toggled, this,
                 [this] { guarded([this] { UpdateDoorPhoneControls(); }); });
     }
-}
-
-bool TForm1::commitFocusedField()
-{
-    committing_ = true;
-    const bool accepted = exitChecks_->commitFocused();
-    committing_ = false;
-    return accepted;
 }
 
 } // namespace keypad

@@ -17,7 +17,7 @@ public:
     void tlenable(bool enabled) override;
 
 private:
-    void restartMainTimer() override;
+    void enableMainTimer() override;
     QString text(TransferText which) const override;
 
     Forms& forms_;

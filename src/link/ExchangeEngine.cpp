@@ -314,7 +314,7 @@ void ExchangeEngine::FormClose()
     showActivity(Activity::Idle);
     if (!lastWriteOk_)
         message(view_.text(TransferText::UsbNotRecognised));
-    view_.restartMainTimer();
+    view_.enableMainTimer();
 }
 
 void ExchangeEngine::repaint()

@@ -29,7 +29,8 @@ public:
     virtual void closeWindow() = 0;
     // Lets the window repaint; a tick may run inside.
     virtual void processPendingMessages() = 0;
-    // Enables the main window's timer again.
-    virtual void restartMainTimer() = 0;
+    // Enables the main window's timer; one that runs keeps its count, so
+    // exchanges do not put off the main window's next tick.
+    virtual void enableMainTimer() = 0;
     virtual QString text(TransferText which) const = 0;
 };

@@ -132,6 +132,19 @@ TEST_F(Device, AFieldThatCantGoIntoTheImageStopsTheWriteBeforeTheLinkOpens)
     EXPECT_EQ(unit.received(), before);
 }
 
+TEST_F(Device, AnExchangeDoesNotPutOffTheNextTick)
+{
+    start();
+    main().Timer1->start(4000);
+    QTest::qWait(100);
+    main().Nastve1->trigger();
+    ASSERT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_TRUE(main().Timer1->isActive());
+    // The read took over half a second at 2400 Bd, so a timer started over
+    // at its end would have nearly all of its 4 s left.
+    EXPECT_LT(main().Timer1->remainingTime(), 3500);
+}
+
 TEST_F(Device, StatusBarClickIdentifiesOnlyWithAnAdapter)
 {
     start();

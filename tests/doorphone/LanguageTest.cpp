@@ -346,6 +346,7 @@ TEST_F(Language, AConfiguredFileThatIsMissingStartsWithTheCzechFile)
     EXPECT_TRUE(dialogs.messages.isEmpty());
     EXPECT_EQ(main().Texts[TextTable::LanguageFile], dir.file("Cesky.lng"));
     EXPECT_EQ(main().Soubor1->title(), "Soubor");
+    firstTick();
     dialogs.answerQuestion(false);
     main().close();
     EXPECT_EQ(IniFile(dir.file("Config.ini")).read("Setup", "Lang", ""), "Cesky.lng");

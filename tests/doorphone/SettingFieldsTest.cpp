@@ -2,6 +2,7 @@
 
 #include "doorphone/TForm10.h"
 #include "groupbox/TKitGroupBox.h"
+#include "common/StatusBar.h"
 #include "support/TypeAndLeave.h"
 
 #include <QApplication>
@@ -10,8 +11,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
+#include <QWheelEvent>
 
 using doorphone::TextTable;
 
@@ -109,6 +114,103 @@ TEST_F(FieldsWindow, ExitChecksShowTheirMessageAndKeepTheFocus)
         EXPECT_EQ(QApplication::focusWidget(), f) << c.field;
         main().fields().setText(QString::fromLatin1(c.field), QString::fromLatin1(c.valid));
     }
+}
+
+TEST_F(FieldsWindow, ARefusedValueHoldsWhicheverWayTheFocusLeaves)
+{
+    const QStringList refused{QStringLiteral("Nesmí obsahovat 1 číslo, povinná jsou 2 čísla, prázdné je zrušení kódu")};
+    QTabWidget* pages = main().PageControl1;
+    QTabBar* tabs = pages->tabBar();
+    auto* buttonMode = main().control<QRadioButton>("RadioButton15");
+    auto* explain = main().control<QPushButton>("Button1");
+    QSignalSpy explained(explain, &QAbstractButton::clicked);
+    QSignalSpy readAll(main().BitBtn3, &QAbstractButton::clicked);
+    QWidget elsewhere;
+    // Should a refusal not hold, a button opens its modal window: closing it
+    // lets the test report that instead of waiting.
+    QTimer closer;
+    closer.callOnTimeout([] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    closer.start(50);
+    const struct
+    {
+        const char* way;
+        std::function<void()> leave;
+    } ways[] = {
+        {"Tab", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }},
+        {"Shift+Tab", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier); }},
+        {"another page's tab", [&] { QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center()); }},
+        {"Ctrl+Tab", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier); }},
+        {"Ctrl+PgDn", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier); }},
+        {"a radio button", [&] { QTest::mouseClick(buttonMode, Qt::LeftButton); }},
+        {"a button", [&] { QTest::mouseClick(explain, Qt::LeftButton); }},
+        {"a tool button", [&] { QTest::mouseClick(main().BitBtn3, Qt::LeftButton); }},
+        {"the status bar", [&] { QTest::mouseClick(main().StatusBar1, Qt::LeftButton); }},
+        {"a menu command", [&] { main().New1->trigger(); }},
+        {"another page's tab with no window of the program active",
+         [&] {
+             elsewhere.show();
+             elsewhere.activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+             QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(3).center());
+         }},
+    };
+    pages->setCurrentIndex(1);
+    QLineEdit* code = edit("Edit132");
+    code->setFocus();
+    code->selectAll();
+    QTest::keyClicks(code, "1");
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.way);
+        dialogs.messages.clear();
+        w.leave();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dialogs.messages, refused);
+        EXPECT_EQ(pages->currentIndex(), 1);
+        EXPECT_EQ(main().focusWidget(), code);
+        EXPECT_EQ(code->text(), "1");
+    }
+    EXPECT_TRUE(main().control<QRadioButton>("RadioButton12")->isChecked());
+    EXPECT_FALSE(buttonMode->isChecked());
+    EXPECT_EQ(explained.count(), 0);
+    EXPECT_EQ(readAll.count(), 0);
+    EXPECT_FALSE(main().Transfer.IdentRequested) << "the status bar's click did not run";
+}
+
+TEST_F(FieldsWindow, AnAcceptedValueLetsTheOtherControlAct)
+{
+    main().PageControl1->setCurrentIndex(1);
+    typeAndLeave(edit("Edit132"), "12");
+    edit("Edit132")->setFocus();
+    QTabBar* tabs = main().PageControl1->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
+    EXPECT_EQ(main().PageControl1->currentIndex(), 2);
+    main().PageControl1->setCurrentIndex(1);
+    edit("Edit132")->setFocus();
+    QTest::mouseClick(main().control<QRadioButton>("RadioButton15"), Qt::LeftButton);
+    EXPECT_TRUE(main().control<QRadioButton>("RadioButton15")->isChecked());
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(FieldsWindow, TheWheelTurnsOnlyTheFocusedChoice)
+{
+    main().PageControl1->setCurrentIndex(1);
+    QComboBox* onTime = combo("ComboBox11");
+    const auto turn = [onTime] {
+        const QPointF at = onTime->rect().center();
+        QWheelEvent wheel(at, onTime->mapToGlobal(at), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(onTime, &wheel);
+    };
+    const QString before = onTime->currentText();
+    edit("Edit132")->setFocus();
+    turn();
+    EXPECT_EQ(onTime->currentText(), before);
+    onTime->setFocus();
+    turn();
+    EXPECT_NE(onTime->currentText(), before);
 }
 
 TEST_F(FieldsWindow, AcceptedTextsLeaveQuietly)

@@ -30,6 +30,7 @@ TEST_F(Startup, CloseAsksToSaveAndRewritesConfigIni)
     dir.write("Config.ini", "; kept\r\n[Setup]\r\nLang=Cesky.lng\r\nColor=3\r\nK-Color=7\r\n");
     dir.write("Cesky.lng", "[Name]\r\n");
     start();
+    firstTick();
     EXPECT_EQ(program->forms().Form5->checkedNumber(), 3);
     program->forms().Form5->checkNumber(5);
     dialogs.answerQuestion(false);
@@ -38,12 +39,27 @@ TEST_F(Startup, CloseAsksToSaveAndRewritesConfigIni)
     EXPECT_EQ(dir.read("Config.ini"), QByteArray("; kept\r\n[Setup]\r\nLang=Cesky.lng\r\nColor=5\r\nK-Color=7\r\n"));
 }
 
+TEST_F(Startup, TheWindowTakesNoCloseBeforeItTakesInput)
+{
+    start();
+    ASSERT_FALSE(main().isEnabled());
+    EXPECT_FALSE(main().close());
+    EXPECT_TRUE(main().isVisible());
+    EXPECT_TRUE(dialogs.questions.isEmpty()) << "no save question";
+    EXPECT_EQ(configValue("Color"), "<none>") << "Config.ini is not written yet";
+    firstTick();
+    dialogs.answerQuestion(false);
+    EXPECT_TRUE(main().close());
+    EXPECT_EQ(configValue("Color"), "1");
+}
+
 TEST_F(Startup, ASaveThatFailsAtTheCloseIsReportedAndTheCloseGoesOn)
 {
     const QString longName = QString(250, u'n'); // room for the name, none for a temporary one beside it
     dir.write(longName, "old settings");
     dir.write("Tastora", "");
     start();
+    firstTick();
     program->forms().Form5->checkNumber(4);
     dialogs.answerQuestion(true);
     dialogs.answerFile(dir.file(longName));
@@ -97,6 +113,7 @@ TEST_F(Startup, TheKeypadProgramItemNeedsTheProgram)
     program.reset();
     dir.write("Tastora", "");
     start();
+    firstTick();
     EXPECT_TRUE(main().Tastora1->isVisible());
     dialogs.answerQuestion(false);
     main().Tastora1Click();

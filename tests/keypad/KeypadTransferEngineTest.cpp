@@ -134,7 +134,7 @@ TEST_F(KeypadTransferEngineTest, IdentificationSendsBAndReadsTheFirmware)
     EXPECT_TRUE(state.CurrentCommand.isEmpty());
     EXPECT_EQ(fake.openHandles(), 0);
     EXPECT_TRUE(view.menusEnabled);
-    EXPECT_EQ(view.mainTimerStarts, 1);
+    EXPECT_EQ(view.mainTimerEnables, 1);
     EXPECT_TRUE(view.messages.isEmpty());
 }
 

@@ -1,6 +1,7 @@
 #include "EmulatedTastora.h"
 
 #include "common/StatusBar.h"
+#include "common/TForm8.h"
 #include "emulator/DeviceModel.h"
 #include "keypad/KeypadImage.h"
 #include "keypad/TForm6.h"
@@ -116,6 +117,51 @@ TEST_F(TastoraDevice, WithoutAdapterTheCommandsSayOnceAndOpenNoWindow)
     EXPECT_EQ(dialogs.messages, QStringList({CommunicationError, CommunicationError}));
     main().refreshStatusBar();
     EXPECT_EQ(main().StatusBar1->panelText(0), "USB: ------------");
+}
+
+TEST_F(TastoraDevice, ACommandDuringTheIntroWindowReportsASilentKeypad)
+{
+    // Read and write within the first seconds, before the start-up's own
+    // identification: only that one is quiet.
+    device.setHostileMode(HostileMode::Silent, 0);
+    link.plug(true, dir.file("no-such-tty"));
+    ProgramFixture::start();
+    ASSERT_TRUE(program->forms().Form8->isVisible());
+    main().Zapsat1->trigger();
+    EXPECT_EQ(dialogs.messages, QStringList{CommunicationError + "  "});
+    dialogs.messages.clear();
+    dialogs.answerQuestion(false); // the first tick's question, which the read runs
+    main().Read1->trigger();
+    EXPECT_EQ(dialogs.messages, QStringList{CommunicationError + "  "});
+    EXPECT_EQ(device.received(), QByteArray("BB")) << "each command stopped after its identification";
+}
+
+TEST_F(TastoraDevice, AWriteDuringTheIntroWindowLeavesItToTheNextTick)
+{
+    link.plug(true, dir.file("no-such-tty"));
+    ProgramFixture::start();
+    main().Zapsat1->trigger();
+    EXPECT_EQ(device.completedWrites(), 1);
+    EXPECT_TRUE(program->forms().Form8->isVisible()) << "no tick has run yet";
+    dialogs.answerQuestion(false);
+    tick();
+    EXPECT_FALSE(program->forms().Form8->isVisible());
+    EXPECT_EQ(main().Timer1->interval(), 300);
+    EXPECT_EQ(dialogs.questions.size(), 1);
+    EXPECT_EQ(device.received().count('B'), 1) << "the write took the start-up's identification";
+}
+
+TEST_F(TastoraDevice, AnExchangeDoesNotPutOffTheNextTick)
+{
+    start();
+    main().Timer1->start(4000);
+    QTest::qWait(100);
+    main().Read1->trigger();
+    ASSERT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_TRUE(main().Timer1->isActive());
+    // The read took over half a second at 2400 Bd, so a timer started over
+    // at its end would have nearly all of its 4 s left.
+    EXPECT_LT(main().Timer1->remainingTime(), 3500);
 }
 
 namespace {

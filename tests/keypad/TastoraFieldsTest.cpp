@@ -1,11 +1,14 @@
 #include "TastoraFixture.h"
 
+#include "common/StatusBar.h"
 #include "groupbox/TKitGroupBox.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLabel>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
 namespace {
@@ -177,4 +180,48 @@ TEST_F(TastoraFields, PinControlsUseA13PixelFont)
     for (const char* name : {"Label1", "Edit1", "Label20", "Edit20"})
         EXPECT_EQ(control(name)->font().pixelSize(), 13) << name;
     EXPECT_EQ(control<QLabel>("Label14")->text(), "4");
+}
+
+TEST_F(TastoraFields, AOneDigitPinIsEmptiedOnceWhicheverWayTheFocusLeaves)
+{
+    QTabWidget* pages = main().PageControl1;
+    QTabBar* tabs = pages->tabBar();
+    QLineEdit* pin = edit("Edit1");
+    combo("ComboBox1")->setCurrentIndex(2);
+    const QString onTime = text("ComboBox1");
+    // The focus goes where the user sent it: the field does not take it back.
+    const struct
+    {
+        const char* way;
+        std::function<void()> leave;
+        QWidget* focus; // none: the next field, wherever Tab sends it
+    } ways[] = {
+        {"Tab", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }, nullptr},
+        {"Shift+Tab", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier); },
+         nullptr},
+        {"another page's tab", [&] { QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center()); },
+         pin},
+        {"Ctrl+Tab", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier); }, pin},
+        {"another PIN field", [&] { QTest::mouseClick(edit("Edit5"), Qt::LeftButton); }, edit("Edit5")},
+        {"the status bar", [&] { QTest::mouseClick(main().StatusBar1, Qt::LeftButton); }, pin},
+        {"a menu command", [&] { main().Novy1->trigger(); }, pin},
+    };
+    pages->setCurrentIndex(1);
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.way);
+        pin->setFocus();
+        pin->setText("5");
+        dialogs.messages.clear();
+        w.leave();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dialogs.messages, QStringList{"Minimální délka je 2 číslice"});
+        EXPECT_EQ(pin->text(), "");
+        EXPECT_EQ(pages->currentIndex(), 1);
+        if (w.focus)
+            EXPECT_EQ(main().focusWidget(), w.focus);
+        else
+            EXPECT_NE(main().focusWidget(), pin);
+    }
+    EXPECT_FALSE(main().Transfer.IdentRequested) << "the status bar's click did not run";
+    EXPECT_EQ(text("ComboBox1"), onTime) << "New did not run";
 }

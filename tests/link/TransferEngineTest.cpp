@@ -164,7 +164,7 @@ TEST_F(TransferEngineTest, IdentificationFillsTheFieldsAndEndsTheWindow)
     EXPECT_TRUE(view.menusEnabled);
     EXPECT_FALSE(view.timerOn);
     EXPECT_EQ(view.lamps.last(), Scheme);
-    EXPECT_EQ(view.mainTimerStarts, 1);
+    EXPECT_EQ(view.mainTimerEnables, 1);
     EXPECT_TRUE(view.messages.isEmpty());
 }
 
@@ -601,7 +601,7 @@ TEST_F(TransferEngineTest, TickInsideTheRepaintMayCompleteTheExchange)
     EXPECT_EQ(view.closes, 1);
     EXPECT_EQ(state.FirmwareText, QStringLiteral("2.3"));
     EXPECT_FALSE(state.TransferStopped);
-    EXPECT_EQ(view.mainTimerStarts, 1);
+    EXPECT_EQ(view.mainTimerEnables, 1);
     tick();
     EXPECT_EQ(view.closes, 1) << "a closed window ignores later ticks";
 }
@@ -646,7 +646,7 @@ TEST_F(TransferEngineTest, WindowClosedFromOutsideCancelsTheExchange)
     EXPECT_TRUE(state.TransferStopped);
     EXPECT_EQ(fake.openHandles(), 0);
     EXPECT_TRUE(view.menusEnabled);
-    EXPECT_EQ(view.mainTimerStarts, 1);
+    EXPECT_EQ(view.mainTimerEnables, 1);
 }
 
 } // namespace

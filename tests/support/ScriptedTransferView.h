@@ -49,7 +49,7 @@ public:
         if (onPendingMessages)
             onPendingMessages();
     }
-    void restartMainTimer() override { ++mainTimerStarts; }
+    void enableMainTimer() override { ++mainTimerEnables; }
     QString text(TransferText which) const override { return texts_.value(which); }
 
     int progressValue = 0;
@@ -58,7 +58,7 @@ public:
     bool timerOn = false;
     int interval = 11; // as the main window sets it at start-up
     int closes = 0;
-    int mainTimerStarts = 0;
+    int mainTimerEnables = 0;
     std::function<void()> onClose;
     std::function<void()> onPendingMessages;
     std::function<void()> onMessage;
