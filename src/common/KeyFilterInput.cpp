@@ -33,7 +33,8 @@ void KeyFilterInput::type(const QString& text)
 {
     for (QChar c : text) {
         const QChar entered = filter_(c);
-        if (entered.isNull())
+        // A backspace among pasted text deletes nothing and is no character.
+        if (entered.isNull() || entered == Backspace)
             continue;
         if (!edit_->hasSelectedText() && edit_->text().size() >= maxLength_)
             return;
@@ -50,10 +51,14 @@ bool KeyFilterInput::eventFilter(QObject*, QEvent* event)
             type(QApplication::clipboard()->text());
             return true;
         }
+        // Backspace types character 8: the filter keeps it (the edit deletes
+        // as usual) or drops it (the key is swallowed).
+        if (key->key() == Qt::Key_Backspace)
+            return filter_(QChar(Backspace)).isNull();
         const QString text = key->text();
         if (text.size() != 1 || !text.at(0).isPrint()
             || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
-            return false; // editing and moving keys pass, backspace included
+            return false; // keys that type nothing (Delete, arrows, Home, End) pass
         if (!edit_->isReadOnly())
             type(text);
         return true;

@@ -1,5 +1,6 @@
 #include "InputRules.h"
 
+#include "common/KeyFilterInput.h"
 #include "link/DoorPhoneImage.h"
 #include "platform/Cp1250.h"
 #include "platform/ErrorEdge.h"
@@ -95,6 +96,8 @@ bool parseDecimal(const QString& text, double& value)
 
 QChar filterKey(KeyFilter filter, QChar key, const QString& panelButtons)
 {
+    if (key == KeyFilterInput::Backspace)
+        return filter == KeyFilter::Swallow ? QChar() : key;
     switch (filter) {
     case KeyFilter::None:
         return key;

@@ -1,13 +1,14 @@
 #include "KeypadInputRules.h"
 
 #include "KeypadChoices.h"
+#include "common/KeyFilterInput.h"
 #include "platform/Cp1250.h"
 
 namespace keypad {
 
 QChar filterPinKey(QChar key)
 {
-    return key >= u'0' && key <= u'9' ? key : QChar();
+    return (key >= u'0' && key <= u'9') || key == KeyFilterInput::Backspace ? key : QChar();
 }
 
 QChar filterChoiceKey(QChar)

@@ -16,11 +16,12 @@ inline constexpr int PinMaxLength = 8;
 // Not from the language file.
 inline constexpr char16_t PinTooShortText[] = u"Minimální délka je 2 číslice";
 
-// The character a key enters into a PIN field: the digits only; a null QChar
-// drops the key. Backspace and the editing keys pass by themselves.
+// The character a key enters into a PIN field: the digits, and backspace
+// (character 8) to delete; a null QChar drops the key.
 QChar filterPinKey(QChar key);
 
-// A choice box takes no typed character: its value is picked from the list.
+// A choice box takes no typed character, backspace neither: its value is
+// picked from the list. Delete still clears it.
 QChar filterChoiceKey(QChar key);
 
 struct PinExit

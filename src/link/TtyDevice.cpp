@@ -48,6 +48,25 @@ int remainingMs(std::chrono::steady_clock::time_point deadline)
     return left.count() > 0 ? int(left.count()) : 0;
 }
 
+// A pseudo-terminal has no modem lines: there is nothing to set.
+bool hasNoModemLines(int error)
+{
+    return error == ENOTTY || error == EINVAL;
+}
+
+// The open raises DTR and RTS; the door unit wants DTR set and RTS cleared.
+// One call sets both, so RTS is not high while DTR is put right.
+bool setConnectLines(int fd)
+{
+    int bits = 0;
+    if (::ioctl(fd, TIOCMGET, &bits) == 0) {
+        bits = (bits | TIOCM_DTR) & ~TIOCM_RTS;
+        if (::ioctl(fd, TIOCMSET, &bits) == 0)
+            return true;
+    }
+    return hasNoModemLines(errno);
+}
+
 } // namespace
 
 TtyDevice::TtyDevice(int fd)
@@ -72,10 +91,7 @@ Status TtyDevice::setModemLine(int line, bool on)
     int bits = line;
     if (::ioctl(fd_, on ? TIOCMBIS : TIOCMBIC, &bits) == 0)
         return Ok;
-    // A pseudo-terminal has no modem lines; there is nothing to set.
-    if (errno == ENOTTY || errno == EINVAL)
-        return Ok;
-    return IoError;
+    return hasNoModemLines(errno) ? Ok : IoError;
 }
 
 Status TtyDevice::setDtr(bool on)
@@ -198,7 +214,10 @@ OpenResult openTty(const QString& path)
     if (::tcgetattr(fd, &settings) != 0)
         return refuse(errno);
     ::cfmakeraw(&settings);
-    settings.c_cflag &= ~(CSIZE | CSTOPB | PARENB | CRTSCTS);
+    // No hang-up on close (HUPCL): a close leaves DTR and RTS as they are.
+    // One command closes and reopens the line between its steps, and a door
+    // unit that takes power or reset from these lines must not see them drop.
+    settings.c_cflag &= ~(CSIZE | CSTOPB | PARENB | CRTSCTS | HUPCL);
     settings.c_cflag |= CS8 | CLOCAL | CREAD;
     settings.c_iflag &= ~(IXON | IXOFF | IXANY);
     settings.c_cc[VMIN] = 0;
@@ -206,6 +225,9 @@ OpenResult openTty(const QString& path)
     ::cfsetispeed(&settings, B9600);
     ::cfsetospeed(&settings, B9600);
     if (::tcsetattr(fd, TCSANOW, &settings) != 0)
+        return refuse(errno);
+    // After the speed is set: a change from speed 0 raises both lines again.
+    if (!setConnectLines(fd))
         return refuse(errno);
 
     result.device = std::make_unique<TtyDevice>(fd);

@@ -7,8 +7,9 @@
 namespace adapter {
 
 // A serial line through a kernel tty: the FTDI kernel driver's ttyUSB, or the
-// pseudo-terminal of the device emulator. Raw 8N1, no flow control; it is
-// locked against a second open, as the adapter driver refuses one.
+// pseudo-terminal of the device emulator. Raw 8N1, no flow control, no
+// hang-up on close; it is locked against a second open, as the adapter driver
+// refuses one.
 class TtyDevice : public Device
 {
 public:
@@ -33,8 +34,9 @@ private:
     int fd_;
 };
 
-// Opens the tty at `path` (a link is followed). Nothing there: DeviceNotFound;
-// there but not ours to use: DeviceNotUsable with the reason.
+// Opens the tty at `path` (a link is followed) with DTR set and RTS cleared.
+// Nothing there: DeviceNotFound; there but not ours to use: DeviceNotUsable
+// with the reason.
 OpenResult openTty(const QString& path);
 
 } // namespace adapter

@@ -151,7 +151,9 @@ void TForm4::buildPanel(int p, QWidget* parent)
         const int k = (p - 1) * LinesPerCard + i;
         auto* edit = named(new QLineEdit(panel), QStringLiteral("Edit%1").arg(k));
         edit->setMinimumWidth(260);
-        KeyFilterInput::install(edit, nullptr, MaxTypedLength, [](QChar c) { return c.isPrint() ? c : QChar(); });
+        KeyFilterInput::install(edit, nullptr, MaxTypedLength, [](QChar c) {
+            return c.isPrint() || c == KeyFilterInput::Backspace ? c : QChar();
+        });
         Edits[std::size_t(k - 1)] = edit;
         grid->addWidget(edit, i - 1, 1);
     }

@@ -48,6 +48,27 @@ TEST(KeyFilters, LetThroughOnlyTheirKeys)
     }
 }
 
+TEST(KeyFilters, BackspacePassesEveryFilterButSwallow)
+{
+    const struct
+    {
+        KeyFilter filter;
+        bool passes;
+    } cases[] = {
+        {KeyFilter::None, true},        {KeyFilter::Phone, true},
+        {KeyFilter::Digits, true},      {KeyFilter::PanelDigits, true},
+        {KeyFilter::Decimal, true},     {KeyFilter::OneToNine, true},
+        {KeyFilter::OneToFive, true},   {KeyFilter::Swallow, false},
+    };
+    const QChar backspace(u'\b');
+    for (const auto& c : cases) {
+        for (const char* panel : {"1", "4"}) {
+            EXPECT_EQ(filterKey(c.filter, backspace, QString::fromLatin1(panel)), c.passes ? backspace : QChar())
+                << int(c.filter) << " panel " << panel;
+        }
+    }
+}
+
 TEST(ExitChecks, CorrectOrRefuseAsTheRulesSay)
 {
     using M = ExitOutcome::Message;

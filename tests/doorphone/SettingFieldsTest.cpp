@@ -1,5 +1,6 @@
 #include "VestiboFixture.h"
 
+#include "doorphone/FieldRules.h"
 #include "doorphone/TForm10.h"
 #include "groupbox/TKitGroupBox.h"
 #include "common/StatusBar.h"
@@ -72,12 +73,43 @@ TEST_F(FieldsWindow, TypedKeysPassTheFieldsFilter)
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
 }
 
+TEST_F(FieldsWindow, BackspaceDeletesInEveryTypedField)
+{
+    for (const doorphone::FieldRule& rule : doorphone::fieldRules()) {
+        SCOPED_TRACE(rule.name);
+        QWidget* f = field(rule.name);
+        f->setEnabled(true);
+        auto* box = qobject_cast<QComboBox*>(f);
+        QLineEdit* line = box ? box->lineEdit() : edit(rule.name);
+        main().fields().setText(QString::fromLatin1(rule.name), QStringLiteral("12"));
+        QTest::keyClick(line, Qt::Key_End);
+        QTest::keyClick(line, Qt::Key_Backspace);
+        EXPECT_EQ(line->text(), "1");
+    }
+}
+
+TEST_F(FieldsWindow, TheModeAndCounterDisplaysTakeNoKey)
+{
+    for (const char* display : {"Edit156", "Edit157"}) {
+        SCOPED_TRACE(display);
+        QLineEdit* line = edit(display);
+        const QString before = line->text();
+        ASSERT_FALSE(before.isEmpty());
+        QTest::keyClick(line, Qt::Key_End);
+        QTest::keyClick(line, Qt::Key_Backspace);
+        QTest::keyClick(line, Qt::Key_Home);
+        QTest::keyClick(line, Qt::Key_Delete);
+        QTest::keyClicks(line, "5");
+        EXPECT_EQ(line->text(), before);
+    }
+}
+
 TEST_F(FieldsWindow, PastedTextObeysTheFilter)
 {
     QLineEdit* phone = edit("Edit2");
     phone->setFocus();
     phone->clear();
-    QApplication::clipboard()->setText("12 ab-s");
+    QApplication::clipboard()->setText("12 a\bb-s"); // a pasted backspace deletes nothing
     QTest::keyClick(phone, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(phone->text(), "12*");
 }

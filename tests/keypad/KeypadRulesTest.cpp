@@ -74,9 +74,11 @@ TEST(DoorPhoneControls, FollowTheTwoBoxes)
 
 TEST(KeypadInputRules, KeyFilters)
 {
-    for (char16_t c = 32; c < 256; ++c) {
+    // Control characters too: backspace is character 8.
+    for (char16_t c = 0; c < 256; ++c) {
         const QChar key(c);
-        EXPECT_EQ(filterPinKey(key), c >= u'0' && c <= u'9' ? key : QChar()) << int(c);
+        const bool pinKeeps = (c >= u'0' && c <= u'9') || c == u'\b';
+        EXPECT_EQ(filterPinKey(key), pinKeeps ? key : QChar()) << int(c);
         EXPECT_TRUE(filterChoiceKey(key).isNull()) << int(c);
     }
 }

@@ -56,7 +56,7 @@ TEST_F(TastoraFields, PinsAreTypedAndLeftAsTheRulesSay)
 
 TEST_F(TastoraFields, APastedPinPassesTheFilterToo)
 {
-    QApplication::clipboard()->setText("9x8y7");
+    QApplication::clipboard()->setText("9x8\by7"); // a pasted backspace deletes nothing
     edit("Edit4")->setFocus();
     QTest::keyClick(edit("Edit4"), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(text("Edit4"), "987");
@@ -89,12 +89,48 @@ TEST_F(TastoraFields, ChoicesTakeNoTypingAndAnEmptiedOneGetsItsDefault)
     }
 }
 
+TEST_F(TastoraFields, BackspaceDeletesInAPinAndNothingInAChoice)
+{
+    struct Case
+    {
+        const char* field;
+        const char* before;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"Edit1", "123", "12"},
+        {"Edit11", "555", "55"},
+        {"ComboBox1", "15", "15"},
+        {"ComboBox4", "On-Off", "On-Off"},
+        {"ComboBox7", "0.5", "0.5"},
+    };
+    control<QCheckBox>("CheckBox2")->setChecked(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        QWidget* field = control(c.field);
+        auto* box = qobject_cast<QComboBox*>(field);
+        QLineEdit* line = box ? box->lineEdit() : edit(c.field);
+        if (box)
+            box->setCurrentIndex(box->findText(QString::fromLatin1(c.before)));
+        else
+            main().fields().setText(QString::fromLatin1(c.field), QString::fromLatin1(c.before));
+        ASSERT_EQ(text(c.field), QString::fromLatin1(c.before));
+        // The keys go where a user's would: to the focused field.
+        field->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), field);
+        QTest::keyClick(field, Qt::Key_End);
+        ASSERT_EQ(line->cursorPosition(), line->text().size());
+        QTest::keyClick(field, Qt::Key_Backspace);
+        EXPECT_EQ(text(c.field), QString::fromLatin1(c.after));
+    }
+}
+
 TEST_F(TastoraFields, PartOfAnItemLeftInAChoiceGivesTheDefault)
 {
     combo("ComboBox5")->setCurrentIndex(0); // "0.5"
     combo("ComboBox5")->setFocus();
-    combo("ComboBox5")->lineEdit()->setCursorPosition(1);
-    QTest::keyClick(combo("ComboBox5")->lineEdit(), Qt::Key_Backspace);
+    combo("ComboBox5")->lineEdit()->setCursorPosition(0);
+    QTest::keyClick(combo("ComboBox5")->lineEdit(), Qt::Key_Delete);
     EXPECT_EQ(text("ComboBox5"), ".5");
     EXPECT_EQ(main().fields().itemIndex(u"ComboBox5"), -1);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -67,6 +67,28 @@ TEST_F(AdapterLinkTest, SecondAttemptThatSucceedsClearsTransferStopped)
     EXPECT_EQ(fake.openHandles(), 1);
 }
 
+TEST_F(AdapterLinkTest, WhicheverAttemptOpensSetsTheLinesBeforeTheFirstByte)
+{
+    // A door unit may take its power or reset from DTR and RTS: whichever
+    // attempt opens the adapter sets them before anything goes out.
+    for (const int failedOpens : {0, 1}) {
+        SCOPED_TRACE(failedOpens);
+        FakeAdapter local;
+        local.failOpens(failedOpens);
+        AdapterLink fresh;
+        bool stopped = false;
+        fresh.pripojporty(stopped);
+        ASSERT_TRUE(fresh.Link);
+        EXPECT_TRUE(fresh.Link->WriteByte('V'));
+
+        QStringList expected;
+        if (failedOpens > 0)
+            expected << QStringLiteral("open failed");
+        expected << setUpCalls << QStringLiteral("write 56");
+        EXPECT_EQ(local.calls(), expected);
+    }
+}
+
 TEST_F(AdapterLinkTest, ConnectWhileLinkedClosesTheOldLinkFirst)
 {
     bool stopped = false;

@@ -1,3 +1,4 @@
+#include "link/AdapterLink.h"
 #include "link/FT232.h"
 #include "link/NodeProblem.h"
 #include "link/SystemOpener.h"
@@ -15,6 +16,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <stdlib.h>
+#include <termios.h>
 #include <unistd.h>
 
 namespace {
@@ -62,6 +64,15 @@ public:
         }
         return got;
     }
+
+    // The program end's settings: on Linux the master reads and sets the slave's.
+    termios settings() const
+    {
+        termios current{};
+        EXPECT_EQ(::tcgetattr(master_, &current), 0);
+        return current;
+    }
+    void setSettings(const termios& wanted) const { EXPECT_EQ(::tcsetattr(master_, TCSANOW, &wanted), 0); }
 
     QString slave;
 
@@ -121,6 +132,23 @@ TEST_F(TtyBackendTest, NamedTtyCarriesEveryByteValueBothWays)
     while (link.BytesWaiting() > 0 && link.ReadByte(byte))
         got.append(char(byte));
     EXPECT_EQ(got, bytes);
+}
+
+TEST_F(TtyBackendTest, ConnectTurnsOffTheHangUpOnClose)
+{
+    Pty pty;
+    // A serial tty drops DTR and RTS on close unless told otherwise; a
+    // pseudo-terminal starts without that, so it is given the serial default.
+    termios serialDefault = pty.settings();
+    serialDefault.c_cflag |= HUPCL;
+    pty.setSettings(serialDefault);
+    nameTty(pty.slave);
+
+    AdapterLink link;
+    bool stopped = false;
+    link.pripojporty(stopped);
+    ASSERT_TRUE(link.Connected);
+    EXPECT_FALSE(pty.settings().c_cflag & HUPCL);
 }
 
 TEST_F(TtyBackendTest, HangUpMakesEveryCallFail)

@@ -310,6 +310,18 @@ TEST_F(CardWindow, TypingStopsAtFortyCharacters)
     EXPECT_EQ(window.Edit(1)->text(), QString(40, u'a'));
 }
 
+TEST_F(CardWindow, BackspaceDeletesInALineFullOrNot)
+{
+    for (const int length : {3, 40}) {
+        SCOPED_TRACE(length);
+        QLineEdit* line = window.Edit(2);
+        line->clear();
+        QTest::keyClicks(line, QString(length, u'a'));
+        QTest::keyClick(line, Qt::Key_Backspace);
+        EXPECT_EQ(line->text(), QString(length - 1, u'a'));
+    }
+}
+
 TEST_F(CardWindow, EveryCloseSwitchesTheMainTimerOn)
 {
     QTimer::singleShot(0, &window, [this] { window.Button4->click(); });

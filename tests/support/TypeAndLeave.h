@@ -6,7 +6,8 @@
 #include <QTest>
 
 // Types into a field (a line edit or an editable choice) as a user would,
-// after clearing it unless told not to, then leaves it with Tab.
+// after clearing it unless told not to, then leaves it with Tab. Delete
+// clears every field; Backspace is a typed key that some filters drop.
 inline void typeAndLeave(QWidget* field, const QString& keys, bool clear = true)
 {
     auto* combo = qobject_cast<QComboBox*>(field);
@@ -14,7 +15,7 @@ inline void typeAndLeave(QWidget* field, const QString& keys, bool clear = true)
     field->setFocus(Qt::TabFocusReason);
     if (clear) {
         line->selectAll();
-        QTest::keyClick(line, Qt::Key_Backspace);
+        QTest::keyClick(line, Qt::Key_Delete);
     }
     QTest::keyClicks(line, keys);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -85,7 +85,9 @@ public:
             std::lock_guard lock(state_->mutex);
             if (state_->writesAcceptNothing)
                 return adapter::Ok;
-            state_->written.append(reinterpret_cast<const char*>(data), qsizetype(size));
+            const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+            state_->written.append(bytes);
+            state_->calls << QStringLiteral("write ") + QString::fromLatin1(bytes.toHex(' '));
             responder = state_->responder;
         }
         written = size;

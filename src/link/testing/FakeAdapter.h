@@ -51,8 +51,9 @@ public:
     std::optional<std::uint32_t> baudRate() const;
     QByteArray written() const;        // every byte written, over all opens
     QByteArray pendingRead() const;
-    // Opens, closes and line settings in order: "open Orvex", "open failed",
-    // "close", "bitmode 0 0", "dtr set", "rts clear", "baud 2400".
+    // Opens, closes, line settings and the bytes each write took, in order:
+    // "open Orvex", "open failed", "close", "bitmode 0 0", "dtr set",
+    // "rts clear", "baud 2400", "write 56".
     QStringList calls() const;
 
     struct State;
