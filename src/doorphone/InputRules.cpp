@@ -97,12 +97,10 @@ bool parseDecimal(const QString& text, double& value)
 QChar filterKey(KeyFilter filter, QChar key, const QString& panelButtons)
 {
     if (key == KeyFilterInput::Backspace)
-        return filter == KeyFilter::Swallow ? QChar() : key;
+        return key;
     switch (filter) {
     case KeyFilter::None:
         return key;
-    case KeyFilter::Swallow:
-        return {};
     case KeyFilter::Phone:
         if (isDigit(key) || key == u'*' || key == u'#' || key == u'P' || key == u'R')
             return key;

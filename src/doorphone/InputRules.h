@@ -14,11 +14,10 @@ enum class KeyFilter {
     Decimal,     // 0-9 and the decimal separator
     OneToNine,
     OneToFive,
-    Swallow,     // read-only displays: nothing gets in, backspace neither
 };
 
 // The character a typed key enters, or a null QChar when the key is dropped.
-// Backspace (character 8) passes every filter but Swallow. `panelButtons` is
+// Backspace (character 8) passes every filter. `panelButtons` is
 // the panel's button count ("1", "2", "4"); any other count is handled like 4.
 QChar filterKey(KeyFilter filter, QChar key, const QString& panelButtons);
 

@@ -39,7 +39,6 @@ TEST(KeyFilters, LetThroughOnlyTheirKeys)
         {KeyFilter::Decimal, "4", "1,5.x", "1,5,"},
         {KeyFilter::OneToNine, "4", "0123456789", "123456789"},
         {KeyFilter::OneToFive, "4", "0123456789", "12345"},
-        {KeyFilter::Swallow, "4", "123abc", ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(typed(c.filter, QString::fromLatin1(c.keys), QString::fromLatin1(c.panel)),
@@ -48,17 +47,16 @@ TEST(KeyFilters, LetThroughOnlyTheirKeys)
     }
 }
 
-TEST(KeyFilters, BackspacePassesEveryFilterButSwallow)
+TEST(KeyFilters, BackspacePassesEveryFilter)
 {
     const struct
     {
         KeyFilter filter;
         bool passes;
     } cases[] = {
-        {KeyFilter::None, true},        {KeyFilter::Phone, true},
-        {KeyFilter::Digits, true},      {KeyFilter::PanelDigits, true},
-        {KeyFilter::Decimal, true},     {KeyFilter::OneToNine, true},
-        {KeyFilter::OneToFive, true},   {KeyFilter::Swallow, false},
+        {KeyFilter::None, true},      {KeyFilter::Phone, true},       {KeyFilter::Digits, true},
+        {KeyFilter::PanelDigits, true}, {KeyFilter::Decimal, true}, {KeyFilter::OneToNine, true},
+        {KeyFilter::OneToFive, true},
     };
     const QChar backspace(u'\b');
     for (const auto& c : cases) {
