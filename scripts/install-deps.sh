@@ -7,6 +7,6 @@ $SUDO apt-get update -qq
 DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends \
   build-essential cmake ninja-build pkg-config \
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-qpa-plugins libqt6opengl6-dev \
-  libftdi1-dev libjpeg62-turbo-dev \
+  libftdi1-dev libjpeg62-turbo-dev fonts-liberation2 \
   googletest libgtest-dev \
   clang libclang-rt-14-dev >/dev/null

@@ -4,7 +4,6 @@
 #include "platform/SingleInstance.h"
 
 #include <QApplication>
-#include <QFont>
 
 int main(int argc, char** argv)
 {
@@ -17,8 +16,6 @@ int main(int argc, char** argv)
         return 0;
     QApplication::setApplicationName(QStringLiteral("Vestibo"));
     QApplication::setApplicationDisplayName(QStringLiteral("VelaDoorPhone"));
-    // The windows were laid out for a small dialog font.
-    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
 
     const QStringList arguments = QApplication::arguments();
     doorphone::VestiboProgram program(arguments.size() > 1 ? arguments.at(1) : QString());

@@ -9,12 +9,14 @@ StatusBar::StatusBar(const QList<PanelSpec>& panels, QWidget* parent)
     : QFrame(parent)
 {
     auto* layout = new QHBoxLayout(this);
+    // The panels stand side by side at their widths, which add up to the
+    // width of the window.
     layout->setContentsMargins(1, 1, 1, 1);
-    layout->setSpacing(2);
+    layout->setSpacing(0);
     for (int i = 0; i < panels.size(); ++i) {
         const PanelSpec& panel = panels.at(i);
         auto* label = new QLabel(panel.text, this);
-        label->setObjectName(QStringLiteral("Panel%1").arg(i));
+        label->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
         label->setFixedWidth(panel.width);
         label->setAlignment(panel.alignment | Qt::AlignVCenter);
         label->setFrameShape(panel.bevel ? QFrame::Panel : QFrame::NoFrame);

@@ -15,6 +15,8 @@ TForm8::TForm8(QWidget* parent)
     setObjectName(QStringLiteral("Form8"));
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
+    // The window grows with the text a language file gives it.
+    outer->setSizeConstraint(QLayout::SetFixedSize);
     auto* panel = new QFrame(this);
     panel->setFrameShape(QFrame::Panel);
     panel->setFrameShadow(QFrame::Sunken);

@@ -16,6 +16,7 @@ class QPrinter;
 class QPushButton;
 class QTabWidget;
 class QTimer;
+class QVBoxLayout;
 class QWidget;
 class SettingFields;
 class StatusBar;
@@ -153,7 +154,7 @@ public:
 
 private:
     void buildMenus();
-    void buildTopRow(QWidget* parent);
+    void buildTopRow(QWidget* parent, QVBoxLayout* layout);
     void buildPages();
     void buildBasicPage();
     void buildSwitchPage();

@@ -94,7 +94,7 @@ void TForm1::buildMenus()
     connectCommand(Tastora1, [this] { Tastora1Click(); });
 }
 
-void TForm1::buildTopRow(QWidget* parent)
+void TForm1::buildTopRow(QWidget* parent, QVBoxLayout* layout)
 {
     auto* row = new QHBoxLayout;
     row->setSpacing(4);
@@ -121,7 +121,7 @@ void TForm1::buildTopRow(QWidget* parent)
     row->addStretch(1);
     row->addWidget(Panel1);
     row->addWidget(Panel2);
-    static_cast<QVBoxLayout*>(parent->layout())->addLayout(row);
+    layout->addLayout(row);
 }
 
 void TForm1::buildPages()
@@ -129,9 +129,13 @@ void TForm1::buildPages()
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("ClientArea"));
     setCentralWidget(central);
-    auto* layout = new QVBoxLayout(central);
+    // The status bar spans the whole width; the rest keeps a margin.
+    auto* outer = new QVBoxLayout(central);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* layout = new QVBoxLayout;
     layout->setContentsMargins(4, 4, 4, 0);
-    buildTopRow(central);
+    outer->addLayout(layout, 1);
+    buildTopRow(central, layout);
 
     PageControl1 = new QTabWidget(central);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -163,7 +167,7 @@ void TForm1::buildPages()
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setToolTip(QStringLiteral("Reload"));
     StatusBar1->setCursor(Qt::PointingHandCursor);
-    layout->addWidget(StatusBar1);
+    outer->addWidget(StatusBar1);
 
     // A fixed client area of 622 x 417; the window adds its menu bar.
     central->setFixedSize(622, 417);

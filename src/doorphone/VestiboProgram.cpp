@@ -9,6 +9,7 @@
 #include "TForm7.h"
 #include "TForm9.h"
 #include "TForm6.h"
+#include "common/InterfaceFont.h"
 #include "common/TForm2.h"
 #include "common/TForm5.h"
 #include "common/TForm8.h"
@@ -29,6 +30,7 @@ QList<QWidget*> Forms::windows() const
 
 VestiboProgram::VestiboProgram(const QString& argument)
 {
+    useInterfaceFont();
     form1_ = std::make_unique<TForm1>(forms_, argument);
     forms_.Form1 = form1_.get();
     TForm1& main = *form1_;

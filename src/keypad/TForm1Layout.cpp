@@ -178,8 +178,12 @@ void TForm1::buildPages()
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("ClientArea"));
     setCentralWidget(central);
-    auto* layout = new QVBoxLayout(central);
+    // The status bar spans the whole width; the rest keeps a margin.
+    auto* outer = new QVBoxLayout(central);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* layout = new QVBoxLayout;
     layout->setContentsMargins(4, 4, 4, 0);
+    outer->addLayout(layout, 1);
 
     PageControl1 = new QTabWidget(central);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -202,7 +206,7 @@ void TForm1::buildPages()
                                central);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setCursor(Qt::PointingHandCursor);
-    layout->addWidget(StatusBar1);
+    outer->addWidget(StatusBar1);
 
     // A fixed client area of 624 x 408; the window adds its menu bar.
     central->setFixedSize(624, 408);

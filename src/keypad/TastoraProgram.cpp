@@ -3,6 +3,7 @@
 #include "KeypadLanguage.h"
 #include "TForm1.h"
 #include "TForm6.h"
+#include "common/InterfaceFont.h"
 #include "common/TForm2.h"
 #include "common/TForm5.h"
 #include "common/TForm8.h"
@@ -23,6 +24,7 @@ QList<QWidget*> Forms::windows() const
 
 TastoraProgram::TastoraProgram(const QString& argument)
 {
+    useInterfaceFont();
     form1_ = std::make_unique<TForm1>(forms_, argument);
     forms_.Form1 = form1_.get();
     TForm1& main = *form1_;
