@@ -1,6 +1,7 @@
 #!/bin/sh
-# Draws the pictures stored with the windows (needs ImageMagick). The results
-# are committed; run this only to change them.
+# Draws the pictures stored with the windows (needs ImageMagick 6 and a POSIX
+# awk; the texts use the DejaVu fonts). The results are committed; run this
+# only to change them.
 set -e
 out=${1:-pictures}
 mkdir -p "$out"
@@ -36,6 +37,34 @@ convert -size 185x257 xc:none -fill '#c8c8cd' -stroke '#5a5a5a' -strokewidth 2 \
   -draw "roundrectangle 62,100 123,122 4,4" -draw "roundrectangle 62,134 123,156 4,4" \
   -draw "roundrectangle 62,168 123,190 4,4" -draw "roundrectangle 62,202 123,224 4,4" \
   -background white -flatten -quality 90 "$out/intro.jpg"
+
+# The tone samples' picture: the door unit sends its tones down the line to a
+# loudspeaker. The curves are drawn as short straight pieces, as ImageMagick
+# would close a curved polyline.
+curves=$(awk 'function piece(x0, y0, x1, y1) { printf "line %.1f,%.1f %.1f,%.1f\n", x0, y0, x1, y1 }
+function line(x) { # two bursts of tone between quiet stretches
+  if (x >= 78 && x <= 126) return 45 - 8 * sin((x - 78) * 2 * pi / 16)
+  if (x >= 146 && x <= 194) return 45 - 8 * sin((x - 146) * 2 * pi / 16)
+  return 45
+}
+BEGIN {
+  pi = atan2(0, -1)
+  print "stroke black stroke-width 2"
+  for (x = 56; x < 214; x++)
+    piece(x, line(x), x + 1, line(x + 1))
+  print "stroke #0050b0 stroke-width 3" # sound waves in front of the loudspeaker
+  for (r = 22; r <= 46; r += 12)
+    for (a = -40; a < 40; a += 5)
+      piece(238 + r * cos(a * pi / 180), 45 + r * sin(a * pi / 180),
+            238 + r * cos((a + 5) * pi / 180), 45 + r * sin((a + 5) * pi / 180))
+}')
+convert -size 300x90 xc:white -stroke '#5a5a5a' -strokewidth 2 -fill '#c8c8cd' \
+  -draw "roundrectangle 16,6 56,84 6,6" -stroke '#3c3c3c' \
+  -draw "line 26,18 46,18" -draw "line 26,24 46,24" -draw "line 26,30 46,30" \
+  -fill '#f0e6a0' -stroke '#5a5a5a' -draw "roundrectangle 26,46 46,56 2,2" -draw "roundrectangle 26,64 46,74 2,2" \
+  -fill '#3c3c3c' -stroke black -draw "rectangle 214,35 226,55" -draw "polygon 226,35 244,18 244,72 226,55" \
+  -fill none -draw "$curves" \
+  -quality 90 "$out/tones.jpg"
 
 # The maker's logo of the about box and the main window (a BMP, as the
 # language files name it).
