@@ -29,14 +29,15 @@ convert -size 460x150 xc:white -stroke black -strokewidth 2 -fill none \
   -fill '#0050b0' -stroke none -pointsize 16 -draw "text 215,150 '((( )))'" \
   -quality 90 "$out/button.jpg"
 
-# The intro window's picture: the door panel.
+# The intro window's picture: the door panel. Its surroundings are
+# transparent, so the window's colour shows around it.
 convert -size 185x257 xc:none -fill '#c8c8cd' -stroke '#5a5a5a' -strokewidth 2 \
   -draw "roundrectangle 40,10 145,247 12,12" -stroke '#3c3c3c' -strokewidth 2 \
   -draw "line 70,40 115,40" -draw "line 70,50 115,50" -draw "line 70,60 115,60" \
   -fill '#f0e6a0' -stroke '#5a5a5a' \
   -draw "roundrectangle 62,100 123,122 4,4" -draw "roundrectangle 62,134 123,156 4,4" \
   -draw "roundrectangle 62,168 123,190 4,4" -draw "roundrectangle 62,202 123,224 4,4" \
-  -background white -flatten -quality 90 "$out/intro.jpg"
+  -strip PNG32:"$out/intro.png"
 
 # The tone samples' picture: the door unit sends its tones down the line to a
 # loudspeaker. The curves are drawn as short straight pieces, as ImageMagick
