@@ -7,26 +7,26 @@ out=${1:-pictures}
 mkdir -p "$out"
 
 # Switch or lock mode: a code from the telephone closes the switch for the set
-# time, then it opens again.
+# time, then it opens again. The time's label keeps clear of the bottom edge.
 convert -size 460x150 xc:white -stroke black -strokewidth 2 -fill none \
-  -draw "line 20,120 440,120" -draw "line 20,120 20,20" \
-  -draw "polyline 20,110 120,110 120,40 300,40 300,110 430,110" \
-  -stroke '#0050b0' -draw "line 120,135 300,135" -draw "line 120,130 120,140" -draw "line 300,130 300,140" \
-  -fill '#f0c040' -stroke black -draw "roundrectangle 60,20 100,60 6,6" \
-  -fill black -stroke none -pointsize 16 -draw "text 66,46 '# *'" \
-  -fill '#0050b0' -draw "text 190,150 'T [s]'" \
-  -fill '#909090' -draw "rectangle 360,25 400,75" -fill white -draw "circle 390,50 394,50" \
+  -draw "line 20,110 440,110" -draw "line 20,110 20,12" \
+  -draw "polyline 20,100 120,100 120,32 300,32 300,100 430,100" \
+  -stroke '#0050b0' -draw "line 120,124 300,124" -draw "line 120,119 120,129" -draw "line 300,119 300,129" \
+  -fill '#f0c040' -stroke black -draw "roundrectangle 60,12 100,52 6,6" \
+  -fill black -stroke none -font DejaVu-Sans -pointsize 16 -draw "text 66,38 '# *'" \
+  -fill '#0050b0' -draw "text 190,143 'T [s]'" \
+  -fill '#909090' -draw "rectangle 360,17 400,67" -fill white -draw "circle 390,42 394,42" \
   -quality 90 "$out/switch.jpg"
 
 # Button mode and the other modes: the switch follows the pressed call button
 # or the call itself.
 convert -size 460x150 xc:white -stroke black -strokewidth 2 -fill none \
-  -draw "line 20,120 440,120" -draw "line 20,120 20,20" \
-  -draw "polyline 20,110 90,110 90,40 380,40 380,110 430,110" \
-  -fill '#d8d8dc' -draw "roundrectangle 30,15 70,85 6,6" \
-  -fill '#f0c040' -draw "roundrectangle 40,40 60,50 2,2" -draw "roundrectangle 40,56 60,66 2,2" \
-  -fill none -stroke '#0050b0' -draw "line 90,135 380,135" -draw "line 90,130 90,140" -draw "line 380,130 380,140" \
-  -fill '#0050b0' -stroke none -pointsize 16 -draw "text 215,150 '((( )))'" \
+  -draw "line 20,110 440,110" -draw "line 20,110 20,12" \
+  -draw "polyline 20,100 90,100 90,32 380,32 380,100 430,100" \
+  -fill '#d8d8dc' -draw "roundrectangle 30,7 70,77 6,6" \
+  -fill '#f0c040' -draw "roundrectangle 40,32 60,42 2,2" -draw "roundrectangle 40,48 60,58 2,2" \
+  -fill none -stroke '#0050b0' -draw "line 90,124 380,124" -draw "line 90,119 90,129" -draw "line 380,119 380,129" \
+  -fill '#0050b0' -stroke none -font DejaVu-Sans -pointsize 16 -draw "text 207,143 '((( )))'" \
   -quality 90 "$out/button.jpg"
 
 # The intro window's picture: the door panel. Its surroundings are
