@@ -27,7 +27,7 @@ TForm8::TForm8(QWidget* parent)
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setFixedSize(185, 257);
     Image1->setAlignment(Qt::AlignCenter);
-    Image1->setPixmap(QPixmap::fromImage(storedPicture(QStringLiteral(":/pictures/intro.jpg"))));
+    Image1->setPixmap(QPixmap::fromImage(storedPicture(QStringLiteral(":/pictures/intro.png"))));
     layout->addWidget(Image1, 0, Qt::AlignHCenter);
     Label1 = new QLabel(panel);
     Label1->setObjectName(QStringLiteral("Label1"));

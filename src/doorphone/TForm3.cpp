@@ -1,6 +1,7 @@
 #include "TForm3.h"
 
 #include "platform/ErrorEdge.h"
+#include "platform/JpegImage.h"
 #include "platform/Sound.h"
 #include "platform/WorkFolder.h"
 
@@ -8,6 +9,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 
 namespace doorphone {
@@ -29,6 +31,8 @@ TForm3::TForm3(QWidget* parent)
     auto* grid = new QGridLayout(this);
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setAlignment(Qt::AlignCenter);
+    Image1->setPixmap(QPixmap::fromImage(storedPicture(QStringLiteral(":/pictures/tones.jpg"))));
     grid->addWidget(Image1, 0, 0, 1, 2);
     for (int i = 0; i < 10; ++i) {
         auto* button = new QPushButton(this);

@@ -4,11 +4,14 @@
 #include "doorphone/TForm7.h"
 #include "doorphone/TForm9.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
 
 using doorphone::TForm9;
 
@@ -172,5 +175,30 @@ TEST_F(Dialogs, SwitchModePictureFollowsTheMode)
         EXPECT_EQ(!picture->Image2->isHidden(), !isSwitch) << mode;
         EXPECT_FALSE(picture->Image1->pixmap().isNull());
         EXPECT_FALSE(picture->Image2->pixmap().isNull());
+    }
+}
+
+TEST_F(Dialogs, SwitchModePicturesShowTheirLabelsWhole)
+{
+    auto* picture = program->forms().Form11;
+    for (const char* mode : {"RadioButton12", "RadioButton15"}) {
+        main().fields().setChecked(QString::fromLatin1(mode), true);
+        const QLabel* image = QByteArray(mode) == "RadioButton12" ? picture->Image1 : picture->Image2;
+        bool shownWhole = false;
+        whileModal([&] {
+            // The window lays itself out again once it has hidden the other picture.
+            shownWhole = QTest::qWaitFor([image] { return image->rect().contains(image->pixmap().rect()); });
+            picture->BitBtn1->click();
+        });
+        main().Button1Click();
+        EXPECT_TRUE(shownWhole) << mode;
+        const QImage drawn = image->pixmap().toImage();
+        ASSERT_GE(drawn.height(), 4) << mode;
+        // A label cut by the edge leaves its dark lower part in the last rows.
+        int darkest = 255;
+        for (int y = drawn.height() - 4; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                darkest = std::min(darkest, qGray(drawn.pixel(x, y)));
+        EXPECT_GT(darkest, 200) << mode;
     }
 }

@@ -1,5 +1,6 @@
 #include "VestiboFixture.h"
 
+#include "common/SchemeColors.h"
 #include "common/StatusBar.h"
 #include "common/StatusTexts.h"
 #include "common/TForm5.h"
@@ -9,6 +10,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QImage>
+#include <QLabel>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -79,6 +82,19 @@ TEST_F(Startup, ABadColourLeavesSchemeOne)
     start();
     EXPECT_EQ(program->forms().Form5->checkedNumber(), 1);
     EXPECT_EQ(main().Texts.SchemeColor, QColor(221, 221, 221));
+}
+
+TEST_F(Startup, TheIntroPictureShowsTheWindowColourAroundThePanel)
+{
+    dir.write("Config.ini", "[Setup]\r\nLang=English.lng\r\nColor=9\r\n");
+    start();
+    TForm8& intro = *program->forms().Form8;
+    const QImage window = intro.grab().toImage();
+    const QRect picture(intro.Image1->mapTo(&intro, QPoint(0, 0)), intro.Image1->size());
+    const QRgb schemeColor = SchemeColors.at(8).rgb();
+    for (const QPoint corner : {picture.topLeft(), picture.topRight(), picture.bottomLeft(), picture.bottomRight()})
+        EXPECT_EQ(window.pixel(corner), schemeColor) << corner.x() << "," << corner.y();
+    EXPECT_NE(window.pixel(picture.center()), schemeColor); // the door panel itself
 }
 
 TEST_F(Startup, OffersTheFirstElevenLanguageFiles)

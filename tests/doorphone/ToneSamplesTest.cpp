@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 
@@ -54,6 +55,25 @@ TEST_F(ToneSamples, EachButtonPlaysItsFileFromTheWorkingFolder)
     EXPECT_EQ(player.played.at(0), dir.file("pickup.wav"));
     EXPECT_EQ(player.played.at(9), dir.path() + "/LockOpen.WAV"); // missing: the player gives its alert
     EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(ToneSamples, TheDialogShowsItsPictureWhole)
+{
+    start();
+    auto* samples = program->forms().Form3;
+    QSize pictureSize;
+    QSize shownSize;
+    bool shown = false;
+    QTimer::singleShot(0, samples, [&] {
+        shown = samples->Image1->isVisible();
+        pictureSize = samples->Image1->pixmap().size();
+        shownSize = samples->Image1->size();
+        samples->Button11->click();
+    });
+    main().Ukzkytn1->trigger();
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(pictureSize.isEmpty());
+    EXPECT_TRUE(QRect(QPoint(), shownSize).contains(QRect(QPoint(), pictureSize)));
 }
 
 TEST(ToneSampleFiles, EveryButtonHasItsFileShipped)

@@ -37,8 +37,8 @@ TEST(Jpeg, GarbageGivesNoPictureAndNoCrash)
 TEST(Jpeg, PictureFilesByTheirExtension)
 {
     TempFolder dir;
-    dir.write("logo.JPG", shipped("intro.jpg"));
-    EXPECT_EQ(loadPicture(dir.file("logo.JPG")).size(), QSize(185, 257));
+    dir.write("logo.JPG", shipped("tones.jpg"));
+    EXPECT_EQ(loadPicture(dir.file("logo.JPG")).size(), QSize(300, 90));
 
     QImage bmp(3, 2, QImage::Format_RGB32);
     bmp.fill(Qt::red);
