@@ -311,15 +311,36 @@ TEST_F(GroupBoxDrawing, ABoldCaptionLeavesTheChildrensFontAlone)
     TKitGroupBox& box = *placed.box;
     auto* child = new QLabel(QStringLiteral("child"), &box);
     const int plainInk = countOf(grabbed(box), Text, QRect(0, 0, 60, box.CaptionHeight()));
-    EXPECT_FALSE(box.captionBold());
-    box.setCaptionBold(true);
-    EXPECT_TRUE(box.captionBold());
+    EXPECT_FALSE(box.CaptionFont().Bold());
+    box.CaptionFont().SetBold(true);
     EXPECT_TRUE(box.CaptionFont().Font().bold());
+    EXPECT_FALSE(box.CaptionParentFont());
     EXPECT_FALSE(box.font().bold());
     EXPECT_FALSE(child->font().bold());
     EXPECT_GT(countOf(grabbed(box), Text, QRect(0, 0, 60, box.CaptionHeight())), plainInk);
-    box.setCaptionBold(false);
-    EXPECT_FALSE(box.captionBold());
+}
+
+// The box's own font, made bold and plain again as the forms do, reaches the
+// children that take it and leaves a caption font of its own as it is.
+TEST_F(GroupBoxDrawing, TheBoxsOwnFontLeavesItsCaptionAlone)
+{
+    Placed placed(QStringLiteral("Wide"));
+    TKitGroupBox& box = *placed.box;
+    auto* child = new QLabel(QStringLiteral("child"), &box);
+    child->move(4, box.CaptionHeight() + 4);
+    box.CaptionFont().SetBold(true);
+    const QRect band(0, 0, 60, box.CaptionHeight());
+    const QImage before = grabbed(box).copy(band);
+    for (const bool bold : {true, false}) {
+        QFont weight;
+        weight.setBold(bold);
+        box.setFont(weight);
+        EXPECT_EQ(child->font().bold(), bold);
+        EXPECT_EQ(child->font().pixelSize(), 11) << "the rest of the font still comes from the window";
+        EXPECT_TRUE(box.CaptionFont().Font().bold());
+        EXPECT_EQ(box.CaptionFont().Font().pixelSize(), 11);
+        EXPECT_EQ(grabbed(box).copy(band), before) << bold;
+    }
 }
 
 TEST_F(GroupBoxDrawing, TheCaptionFollowsTheParentsFontUntilItsOwnChanges)
