@@ -18,7 +18,7 @@ inline const std::array<QColor, 9> SchemeColors = {
     QColor(202, 195, 117), // khaki
 };
 
-// Paints a widget's background, which its children without a colour of their
-// own follow.
+// Paints a widget's background and gives its disabled text a colour that
+// reads on it; its children without colours of their own follow.
 class QWidget;
 void setWindowColor(QWidget* widget, const QColor& color);

@@ -6,6 +6,7 @@
 #include "PanelPictures.h"
 #include "common/ClickHandler.h"
 #include "common/ExitChecks.h"
+#include "common/FormGroupBox.h"
 #include "common/KeyFilterInput.h"
 #include "groupbox/TKitGroupBox.h"
 #include "platform/Dialogs.h"
@@ -104,8 +105,7 @@ public:
 
     TKitGroupBox* group(const char* name, int row, int col = 0, int rowSpan = 1, int colSpan = 1)
     {
-        auto* g = new TKitGroupBox(QString(), host_);
-        g->setObjectName(QString::fromLatin1(name));
+        TKitGroupBox* g = newFormGroupBox(host_, QString::fromLatin1(name));
         grid_->addWidget(g, row, col, rowSpan, colSpan);
         return g;
     }

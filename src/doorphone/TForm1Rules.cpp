@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,6 +34,18 @@ const char* const kPhoneFields[2][4] = {{"Edit1", "Edit2", "Edit3", "Edit4"},
                                          {"Edit65", "Edit66", "Edit67", "Edit68"}};
 const char* const kButtonLabels[2][4] = {{"Label4", "Label5", "Label6", "Label7"},
                                           {"Label3", "Label20", "Label21", "Label22"}};
+
+// A group in force is shown in bold: the box's own font, which the controls
+// inside take. Its caption keeps a font of its own.
+void setGroupBold(QWidget* group, bool bold)
+{
+    if (group->font().bold() == bold)
+        return;
+    // Only the weight is the box's own; the rest still follows the window.
+    QFont weight;
+    weight.setBold(bold);
+    group->setFont(weight);
+}
 
 } // namespace
 
@@ -92,12 +105,12 @@ void TForm1::applySwitch1Rule()
     const bool on = control<QRadioButton>("RadioButton12")->isChecked();
     auto* group = control<TKitGroupBox>("GroupBox5");
     group->setEnabled(on);
-    group->setCaptionBold(on);
+    setGroupBold(group, on);
 }
 
 void TForm1::setTwoImpulseGroup(bool on)
 {
-    control<TKitGroupBox>("GroupBox6")->setCaptionBold(on);
+    setGroupBold(control<TKitGroupBox>("GroupBox6"), on);
     for (const char* name : {"Label8", "Label9", "Label10", "Edit5", "Edit6"})
         control<QWidget>(name)->setEnabled(on);
     auto* interval = control<QComboBox>("ComboBox12");

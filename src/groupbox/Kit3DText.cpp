@@ -220,7 +220,7 @@ void Draw3DText(TKitCanvas& canvas, const QString& text, const TKit3DCaption* ca
         if (style == TKitThreeDStyle::tdPColorSunken || style == TKitThreeDStyle::tdPColorRaised)
             face = canvas.Brush.Color;
     } else {
-        face = clGrayText;
+        face = canvas.GrayTextColor;
         if ((caption->DisabledStyle() == TKitDisabledStyle::dsAuto && (state & DrawStateSunkenDisabled))
             || caption->DisabledStyle() == TKitDisabledStyle::ds3d)
             style = TKitThreeDStyle::tdSunken;

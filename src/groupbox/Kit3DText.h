@@ -38,7 +38,8 @@ TRect PlaceCaptionRect(TKitAlignment alignment, const QString& text, TKit3DCapti
 // Draws Text into Rect in Caption's style with the canvas's font; a turned
 // caption is written at (Left + PosX, Top + PosY) in a font turned by its
 // angle. Without a caption the text is drawn plain with TextFlags. State:
-// see the DrawState bits; ClipRect may be null.
+// see the DrawState bits; disabled text takes the canvas's GrayTextColor.
+// ClipRect may be null.
 void Draw3DText(TKitCanvas& canvas, const QString& text, const TKit3DCaption* caption, const TRect* clipRect,
                 std::uint16_t state, std::uint32_t textFlags, const TRect& rect);
 

@@ -61,6 +61,9 @@ public:
     TColor PenColor = clBlack;
     QFont Font;
     TColor FontColor = clWindowText;
+    // Colour of disabled text: the system's grey text, unless the control
+    // that paints gives its own (its window's background may need another).
+    TColor GrayTextColor = clGrayText;
     // Turn of the text that ExtTextOut writes, tenths of a degree
     // counter-clockwise.
     int FontEscapement = 0;

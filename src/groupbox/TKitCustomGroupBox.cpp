@@ -4,6 +4,7 @@
 #include "KitFrames.h"
 #include "KitRectSteps.h"
 #include "KitStrings.h"
+#include "KitSystemColors.h"
 #include "KitThemeDrawing.h"
 #include "TKitCanvas.h"
 
@@ -168,6 +169,9 @@ void TKitCustomGroupBox::Paint(TKitCanvas& canvas)
     canvas.Brush.Color = StateColor();
     canvas.Font = captionFont_.Font();
     canvas.FontColor = themed && ctlXPCaptionColor_ ? ThemedGroupTextColor(*this, isEnabled()) : captionFont_.Color();
+    // A disabled caption is text of the box's window, which may give it a
+    // colour that reads on its background.
+    canvas.GrayTextColor = RGBOf(palette().color(QPalette::Disabled, QPalette::WindowText).rgb());
     Draw3DText(canvas, text, &fxCaption_, nullptr, isEnabled() ? DrawStateEnabled : 0,
                CaptionTextFlags(placement, showAccelChar_), captionRect);
 }

@@ -39,10 +39,6 @@ public:
     // Thickness of the caption band.
     int CaptionHeight() const { return captionHeight_; }
 
-    // A bold caption marks a group that is in force.
-    bool captionBold() const { return captionFont_.Bold(); }
-    void setCaptionBold(bool bold) { captionFont_.SetBold(bold); }
-
     QSize minimumSizeHint() const override;
 
 protected:

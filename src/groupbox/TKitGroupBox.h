@@ -3,7 +3,7 @@
 #include "TKitCustomGroupBox.h"
 
 // The group box the forms of both programs place. The forms reach it only
-// through its caption, enabled state, font, colour and bold caption.
+// through its caption, enabled state, font and colour.
 class TKitGroupBox : public TKitCustomGroupBox
 {
     Q_OBJECT

@@ -3,6 +3,7 @@
 #include "KeypadChoices.h"
 #include "KeypadImage.h"
 #include "common/ChoiceBoxes.h"
+#include "common/FormGroupBox.h"
 #include "common/MenuBuilding.h"
 #include "common/StatusBar.h"
 #include "groupbox/TKitGroupBox.h"
@@ -26,9 +27,7 @@ namespace {
 // A framed group with a bold caption and its controls in a grid.
 TKitGroupBox* group(QWidget* parent, const char* name)
 {
-    auto* box = new TKitGroupBox(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setCaptionBold(true);
+    TKitGroupBox* box = newFormGroupBox(parent, QString::fromLatin1(name));
     auto* grid = new QGridLayout(box);
     grid->setContentsMargins(6, 4, 6, 4);
     grid->setVerticalSpacing(3);

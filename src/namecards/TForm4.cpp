@@ -4,6 +4,7 @@
 #include "NameCardHost.h"
 #include "NameCardPrinting.h"
 #include "WordWrapButton.h"
+#include "common/FormGroupBox.h"
 #include "common/KeyFilterInput.h"
 #include "groupbox/KitSystemColors.h"
 #include "groupbox/TKitGroupBox.h"
@@ -181,7 +182,7 @@ QWidget* TForm4::buildSideColumn()
     column->setContentsMargins(0, 0, 0, 0);
     column->addStretch(1);
 
-    GroupBox1 = named(new TKitGroupBox(side), QStringLiteral("GroupBox1"));
+    GroupBox1 = newFormGroupBox(side, QStringLiteral("GroupBox1"));
     auto* sizes = new QVBoxLayout(GroupBox1);
     auto* group = new QButtonGroup(this);
     static const char* const sizeTexts[] = {"22 x 62 mm", "28 x 62 mm", "41 x 62 mm", "56 x 62 mm"};
@@ -195,8 +196,7 @@ QWidget* TForm4::buildSideColumn()
     RadioButtons[0]->setChecked(true);
     column->addWidget(GroupBox1);
 
-    GroupBox2 = named(new TKitGroupBox(side), QStringLiteral("GroupBox2"));
-    GroupBox2->setCaptionBold(true);
+    GroupBox2 = newFormGroupBox(side, QStringLiteral("GroupBox2"));
     auto* files = new QVBoxLayout(GroupBox2);
     Button2 = named(new QPushButton(GroupBox2), QStringLiteral("Button2"));
     Button9 = named(new QPushButton(GroupBox2), QStringLiteral("Button9"));

@@ -2,6 +2,7 @@
 
 #include "common/TForm2.h"
 #include "common/TForm5.h"
+#include "common/TextContrast.h"
 #include "platform/IniFile.h"
 
 #include <QAction>
@@ -189,9 +190,13 @@ TEST_F(MenuCommands, ColourSchemeReachesEveryWindow)
     });
     main().Color1->trigger();
     const QColor khaki(202, 195, 117);
-    for (QWidget* window : program->forms().windows())
+    for (QWidget* window : program->forms().windows()) {
         EXPECT_EQ(window->palette().color(QPalette::Window), khaki) << window->objectName().toStdString();
+        EXPECT_EQ(window->palette().color(QPalette::Disabled, QPalette::WindowText), disabledTextColor(khaki))
+            << window->objectName().toStdString();
+    }
     EXPECT_EQ(main().Edit156->palette().color(QPalette::Base), khaki);
+    EXPECT_EQ(main().Edit156->palette().color(QPalette::Disabled, QPalette::Text), disabledTextColor(khaki));
     EXPECT_EQ(main().Label166->palette().color(QPalette::Window), khaki);
 
     // Kept in Config.ini and used at the next start.

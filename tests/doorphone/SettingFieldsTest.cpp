@@ -3,6 +3,7 @@
 #include "doorphone/FieldRules.h"
 #include "doorphone/TForm10.h"
 #include "groupbox/TKitGroupBox.h"
+#include "namecards/TForm4.h"
 #include "common/StatusBar.h"
 #include "support/TypeAndLeave.h"
 
@@ -345,7 +346,12 @@ TEST_F(FieldsWindow, FirmwareDecidesWhatIsEnabled)
         tick();
         EXPECT_EQ(edit("Edit5")->isEnabled(), c.twoImpulses) << c.firmware;
         EXPECT_EQ(combo("ComboBox12")->isEnabled(), c.twoImpulses) << c.firmware;
-        EXPECT_EQ(main().control<TKitGroupBox>("GroupBox6")->captionBold(), c.twoImpulses) << c.firmware;
+        // The group in force is bold: its own font, which its labels take;
+        // the caption is bold either way.
+        auto* group = main().control<TKitGroupBox>("GroupBox6");
+        EXPECT_EQ(group->font().bold(), c.twoImpulses) << c.firmware;
+        EXPECT_EQ(main().control<QLabel>("Label8")->font().bold(), c.twoImpulses) << c.firmware;
+        EXPECT_TRUE(group->CaptionFont().Bold()) << c.firmware;
         EXPECT_EQ(main().control<QPushButton>("Button2")->isEnabled(), c.toneDetection) << c.firmware;
         EXPECT_EQ(edit("Edit7")->isEnabled(), c.switch2) << c.firmware;
     }
@@ -360,7 +366,10 @@ TEST_F(FieldsWindow, SwitchModeDecidesSwitchOneGroup)
         tick();
         const bool isSwitch = QByteArray(mode) == "RadioButton12";
         EXPECT_EQ(edit("Edit129")->isEnabled(), isSwitch) << mode;
-        EXPECT_EQ(main().control<TKitGroupBox>("GroupBox5")->captionBold(), isSwitch) << mode;
+        auto* group = main().control<TKitGroupBox>("GroupBox5");
+        EXPECT_EQ(group->font().bold(), isSwitch) << mode;
+        EXPECT_EQ(main().control<QLabel>("Label140")->font().bold(), isSwitch) << mode;
+        EXPECT_TRUE(group->CaptionFont().Bold()) << mode;
         EXPECT_EQ(edit("Edit5")->isEnabled(), isSwitch) << mode; // two impulses need the switch mode too
     }
 }
@@ -473,4 +482,24 @@ TEST_F(FieldsWindow, TheFocusedFieldCountsBeforeSaveAndClose)
     EXPECT_FALSE(main().close());
     EXPECT_EQ(dialogs.messages, QStringList{"Heslo musí obsahovat 4 číslice"});
     EXPECT_TRUE(dialogs.questions.filter("Uložit soubor").isEmpty());
+}
+
+TEST_F(FieldsWindow, EveryGroupCaptionIsBold)
+{
+    const struct
+    {
+        QWidget* window;
+        qsizetype boxes;
+    } windows[] = {{&main(), 17}, {program->forms().Form4, 2}};
+    for (const auto& w : windows) {
+        // The name-card window is the main window's child: count each
+        // window's own boxes.
+        QList<TKitGroupBox*> boxes = w.window->findChildren<TKitGroupBox*>();
+        boxes.removeIf([&](TKitGroupBox* box) { return box->window() != w.window; });
+        EXPECT_EQ(boxes.size(), w.boxes) << w.window->objectName().toStdString();
+        for (TKitGroupBox* box : boxes) {
+            EXPECT_TRUE(box->CaptionFont().Bold()) << box->objectName().toStdString();
+            EXPECT_FALSE(box->CaptionParentFont()) << box->objectName().toStdString();
+        }
+    }
 }

@@ -20,6 +20,8 @@ using enum TKitGroupCaptionAlign;
 using Rows = std::vector<std::string>;
 
 constexpr QRgb Text = 0xFF000000;
+// A window's own colour for disabled text, unlike the system's grey.
+constexpr QRgb WindowGrayText = 0xFF5A5A5B;
 
 // A group box on a host whose font it takes, in the classic colours.
 struct Placed
@@ -38,6 +40,14 @@ struct Placed
 
     // The frame line's row: through the middle of the caption band.
     int line() const { return box->CaptionHeight() / 2 - 1; }
+
+    // The host gives its disabled text a colour of its own.
+    void setDisabledText(QRgb colour)
+    {
+        QPalette p = host.palette();
+        p.setColor(QPalette::Disabled, QPalette::WindowText, colour);
+        host.setPalette(p);
+    }
 };
 
 class GroupBoxDrawing : public ::testing::Test
@@ -102,14 +112,16 @@ TEST_F(UnthemedGroupBox, CaptionSitsInAGapOfTheTopLine)
     EXPECT_LT(ink.bottom(), h);
 }
 
-TEST_F(UnthemedGroupBox, DisabledCaptionIsGrey)
+TEST_F(UnthemedGroupBox, DisabledCaptionIsInItsWindowsDisabledTextColour)
 {
     Placed placed(QStringLiteral("Wide"));
     const int enabledInk = countOf(grabbed(*placed.box), Text);
+    placed.setDisabledText(WindowGrayText);
     placed.box->setEnabled(false);
     const QImage image = grabbed(*placed.box);
     EXPECT_EQ(countOf(image, Text), 0);
-    EXPECT_EQ(countOf(image, ClassicColors::GrayText), enabledInk);
+    EXPECT_EQ(countOf(image, WindowGrayText), enabledInk);
+    EXPECT_EQ(countOf(image, ClassicColors::GrayText), 0);
     // The etched frame stays as it is.
     EXPECT_EQ(image.pixel(0, placed.line()), ClassicColors::Shadow);
 }
@@ -281,10 +293,11 @@ TEST_F(ThemedGroupBox, TheStyleDrawsFrameAndCaptionColour)
     EXPECT_GT(countOf(themed, caption, QRect(0, 0, 80, box.CaptionHeight()), &ink), 20);
     EXPECT_GE(ink.left(), 8);
 
-    // Disabled: the caption is grey.
+    // Disabled: the caption is in the window's disabled text colour.
+    placed.setDisabledText(WindowGrayText);
     box.setEnabled(false);
     const QImage disabled = grabbed(box);
-    EXPECT_GT(countOf(disabled, ClassicColors::GrayText, QRect(0, 0, 80, box.CaptionHeight())), 20);
+    EXPECT_GT(countOf(disabled, WindowGrayText, QRect(0, 0, 80, box.CaptionHeight())), 20);
 
     // Without the style's caption colour, the caption font's own.
     box.setEnabled(true);
@@ -311,15 +324,36 @@ TEST_F(GroupBoxDrawing, ABoldCaptionLeavesTheChildrensFontAlone)
     TKitGroupBox& box = *placed.box;
     auto* child = new QLabel(QStringLiteral("child"), &box);
     const int plainInk = countOf(grabbed(box), Text, QRect(0, 0, 60, box.CaptionHeight()));
-    EXPECT_FALSE(box.captionBold());
-    box.setCaptionBold(true);
-    EXPECT_TRUE(box.captionBold());
+    EXPECT_FALSE(box.CaptionFont().Bold());
+    box.CaptionFont().SetBold(true);
     EXPECT_TRUE(box.CaptionFont().Font().bold());
+    EXPECT_FALSE(box.CaptionParentFont());
     EXPECT_FALSE(box.font().bold());
     EXPECT_FALSE(child->font().bold());
     EXPECT_GT(countOf(grabbed(box), Text, QRect(0, 0, 60, box.CaptionHeight())), plainInk);
-    box.setCaptionBold(false);
-    EXPECT_FALSE(box.captionBold());
+}
+
+// The box's own font, made bold and plain again as the forms do, reaches the
+// children that take it and leaves a caption font of its own as it is.
+TEST_F(GroupBoxDrawing, TheBoxsOwnFontLeavesItsCaptionAlone)
+{
+    Placed placed(QStringLiteral("Wide"));
+    TKitGroupBox& box = *placed.box;
+    auto* child = new QLabel(QStringLiteral("child"), &box);
+    child->move(4, box.CaptionHeight() + 4);
+    box.CaptionFont().SetBold(true);
+    const QRect band(0, 0, 60, box.CaptionHeight());
+    const QImage before = grabbed(box).copy(band);
+    for (const bool bold : {true, false}) {
+        QFont weight;
+        weight.setBold(bold);
+        box.setFont(weight);
+        EXPECT_EQ(child->font().bold(), bold);
+        EXPECT_EQ(child->font().pixelSize(), 11) << "the rest of the font still comes from the window";
+        EXPECT_TRUE(box.CaptionFont().Font().bold());
+        EXPECT_EQ(box.CaptionFont().Font().pixelSize(), 11);
+        EXPECT_EQ(grabbed(box).copy(band), before) << bold;
+    }
 }
 
 TEST_F(GroupBoxDrawing, TheCaptionFollowsTheParentsFontUntilItsOwnChanges)

@@ -261,3 +261,13 @@ TEST_F(TastoraFields, AOneDigitPinIsEmptiedOnceWhicheverWayTheFocusLeaves)
     EXPECT_FALSE(main().Transfer.IdentRequested) << "the status bar's click did not run";
     EXPECT_EQ(text("ComboBox1"), onTime) << "New did not run";
 }
+
+TEST_F(TastoraFields, EveryGroupCaptionIsBold)
+{
+    const QList<TKitGroupBox*> boxes = main().findChildren<TKitGroupBox*>();
+    EXPECT_EQ(boxes.size(), 9);
+    for (TKitGroupBox* box : boxes) {
+        EXPECT_TRUE(box->CaptionFont().Bold()) << box->objectName().toStdString();
+        EXPECT_FALSE(box->CaptionParentFont()) << box->objectName().toStdString();
+    }
+}

@@ -3,6 +3,7 @@
 #include "common/SchemeColors.h"
 #include "common/TForm2.h"
 #include "common/TForm5.h"
+#include "common/TextContrast.h"
 #include "keypad/KeypadSettingsFile.h"
 #include "keypad/TForm6.h"
 #include "platform/IniFile.h"
@@ -133,8 +134,11 @@ TEST_F(TastoraMenus, TheColourChoicePaintsEveryWindow)
     forms().Form5->Button1->click();
     const QColor khaki = SchemeColors.at(8);
     EXPECT_EQ(main().SchemeColor, khaki);
-    for (QWidget* window : forms().windows())
+    for (QWidget* window : forms().windows()) {
         EXPECT_EQ(window->palette().color(QPalette::Window), khaki) << window->objectName().toStdString();
+        EXPECT_EQ(window->palette().color(QPalette::Disabled, QPalette::WindowText), disabledTextColor(khaki))
+            << window->objectName().toStdString();
+    }
     EXPECT_EQ(forms().windows().size(), 5);
 }
 
