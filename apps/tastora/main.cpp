@@ -1,3 +1,4 @@
+#include "common/ProgramSetup.h"
 #include "groupbox/KitRuntime.h"
 #include "keypad/TForm1.h"
 #include "keypad/TastoraProgram.h"
@@ -15,8 +16,7 @@ int main(int argc, char** argv)
     SingleInstance instance(QStringLiteral("Tastora"));
     if (!instance.acquire())
         return 0;
-    QApplication::setApplicationName(QStringLiteral("Tastora"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Vela Keyboard"));
+    setUpProgram(keypad::TastoraProgram::Title);
     // The windows were laid out for a small dialog font.
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
 

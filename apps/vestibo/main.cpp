@@ -1,3 +1,4 @@
+#include "common/ProgramSetup.h"
 #include "doorphone/TForm1.h"
 #include "doorphone/VestiboProgram.h"
 #include "groupbox/KitRuntime.h"
@@ -15,8 +16,7 @@ int main(int argc, char** argv)
     SingleInstance instance(QStringLiteral("Vestibo"));
     if (!instance.acquire())
         return 0;
-    QApplication::setApplicationName(QStringLiteral("Vestibo"));
-    QApplication::setApplicationDisplayName(QStringLiteral("VelaDoorPhone"));
+    setUpProgram(doorphone::VestiboProgram::Title);
     // The windows were laid out for a small dialog font.
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
 

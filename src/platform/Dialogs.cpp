@@ -29,7 +29,7 @@ class QtProvider final : public Provider
 public:
     void message(const QString& text) override
     {
-        QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text,
+        QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text,
                         QMessageBox::Ok, owner());
         box.setTextFormat(Qt::PlainText); // texts from language files are never markup
         box.exec();

@@ -1,0 +1,11 @@
+#include "ProgramSetup.h"
+
+#include "platform/QtTranslations.h"
+
+#include <QApplication>
+
+void setUpProgram(QStringView title)
+{
+    QApplication::setApplicationName(title.toString());
+    qttranslations::install();
+}
