@@ -7,6 +7,7 @@
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -30,6 +31,7 @@ protected:
         QString title;
         QStringList buttons; // captions without their hot-key markers, in the box's order
         QString defaultButton;
+        QRect frame;
     };
 
     // Runs `open`, which shows a modal box, and answers the box with the
@@ -48,6 +50,7 @@ protected:
                 shown.buttons.append(button->text().remove(u'&'));
             if (box->defaultButton())
                 shown.defaultButton = box->defaultButton()->text().remove(u'&');
+            shown.frame = box->frameGeometry();
             box->button(answer)->click();
         });
         poll.start(10);
@@ -108,4 +111,25 @@ TEST_F(QtDialogs, StandardButtonsSpeakTheDesktopsLanguage)
                                     QMessageBox::Yes);
     EXPECT_EQ(english.buttons.size(), 2);
     EXPECT_TRUE(english.buttons.contains("Yes")) << english.buttons.join(u',').toStdString();
+}
+
+TEST_F(QtDialogs, BoxesOpenCentredOnTheWindowThatAsks)
+{
+    QWidget window;
+    window.setGeometry(40, 60, 500, 300);
+    window.show();
+    const struct
+    {
+        std::function<void()> open;
+        QMessageBox::StandardButton answer;
+    } boxes[] = {
+        {[] { dialogs::ShowMessage(QStringLiteral("Soubor")); }, QMessageBox::Ok},
+        {[] { dialogs::AskYesNo(QStringLiteral("Otázka"), QStringLiteral("Dotaz"), true); }, QMessageBox::Yes},
+    };
+    for (const auto& box : boxes) {
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        const Shown shown = whileOpen(box.open, box.answer);
+        EXPECT_LE((shown.frame.center() - window.frameGeometry().center()).manhattanLength(), 2);
+    }
 }
