@@ -2,6 +2,7 @@
 
 #include "KeypadChoices.h"
 #include "KeypadImage.h"
+#include "common/ButtonPageControl.h"
 #include "common/ChoiceBoxes.h"
 #include "common/MenuBuilding.h"
 #include "common/StatusBar.h"
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace keypad {
@@ -181,9 +181,8 @@ void TForm1::buildPages()
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(4, 4, 4, 0);
 
-    PageControl1 = new QTabWidget(central);
+    PageControl1 = new ButtonPageControl(central);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->setDocumentMode(true);
     TabSheet1 = new QWidget(PageControl1);
     TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
     PageControl1->addTab(TabSheet1, QString());
