@@ -1,3 +1,4 @@
+#include "common/ProgramSetup.h"
 #include "groupbox/KitRuntime.h"
 #include "keypad/TForm1.h"
 #include "keypad/TastoraProgram.h"
@@ -14,8 +15,7 @@ int main(int argc, char** argv)
     SingleInstance instance(QStringLiteral("Tastora"));
     if (!instance.acquire())
         return 0;
-    QApplication::setApplicationName(QStringLiteral("Tastora"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Vela Keyboard"));
+    setUpProgram(keypad::TastoraProgram::Title);
 
     const QStringList arguments = QApplication::arguments();
     keypad::TastoraProgram program(arguments.size() > 1 ? arguments.at(1) : QString());

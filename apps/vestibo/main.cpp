@@ -1,3 +1,4 @@
+#include "common/ProgramSetup.h"
 #include "doorphone/TForm1.h"
 #include "doorphone/VestiboProgram.h"
 #include "groupbox/KitRuntime.h"
@@ -14,8 +15,7 @@ int main(int argc, char** argv)
     SingleInstance instance(QStringLiteral("Vestibo"));
     if (!instance.acquire())
         return 0;
-    QApplication::setApplicationName(QStringLiteral("Vestibo"));
-    QApplication::setApplicationDisplayName(QStringLiteral("VelaDoorPhone"));
+    setUpProgram(doorphone::VestiboProgram::Title);
 
     const QStringList arguments = QApplication::arguments();
     doorphone::VestiboProgram program(arguments.size() > 1 ? arguments.at(1) : QString());

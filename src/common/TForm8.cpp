@@ -1,12 +1,10 @@
 #include "TForm8.h"
 
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPixmap>
 
 #include "platform/JpegImage.h"
-#include <QScreen>
 #include <QVBoxLayout>
 
 TForm8::TForm8(QWidget* parent)
@@ -36,6 +34,4 @@ TForm8::TForm8(QWidget* parent)
     Label1->setFixedWidth(260);
     layout->addWidget(Label1, 0, Qt::AlignHCenter);
     adjustSize();
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
 }

@@ -1,5 +1,6 @@
 #include "TForm1.h"
 
+#include "common/ButtonPageControl.h"
 #include "common/MenuBuilding.h"
 #include "common/StatusBar.h"
 #include "platform/ErrorEdge.h"
@@ -11,7 +12,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStyle>
-#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace doorphone {
@@ -137,9 +137,8 @@ void TForm1::buildPages()
     outer->addLayout(layout, 1);
     buildTopRow(central, layout);
 
-    PageControl1 = new QTabWidget(central);
+    PageControl1 = new ButtonPageControl(central);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->setDocumentMode(true);
     const struct
     {
         QWidget*& page;

@@ -9,11 +9,11 @@
 #include "TForm7.h"
 #include "TForm9.h"
 #include "TForm6.h"
-#include "common/InterfaceFont.h"
 #include "common/TForm2.h"
 #include "common/TForm5.h"
 #include "common/TForm8.h"
 #include "namecards/TForm4.h"
+#include "platform/WindowPlacement.h"
 
 namespace doorphone {
 
@@ -30,7 +30,6 @@ QList<QWidget*> Forms::windows() const
 
 VestiboProgram::VestiboProgram(const QString& argument)
 {
-    useInterfaceFont();
     form1_ = std::make_unique<TForm1>(forms_, argument);
     forms_.Form1 = form1_.get();
     TForm1& main = *form1_;
@@ -67,6 +66,14 @@ VestiboProgram::VestiboProgram(const QString& argument)
     form11_ = std::make_unique<TForm11>(forms_, form1_.get());
     forms_.Form11 = form11_.get();
     applyBuiltInTexts(forms_);
+    // The main window opens centred on the desktop, the intro window on the
+    // screen, every dialog on the main window.
+    placement::keepCentred(*form1_, placement::Area::Desktop);
+    placement::keepCentred(*form8_, placement::Area::Screen);
+    for (QWidget* dialog : std::initializer_list<QWidget*>{form2_.get(), form3_.get(), form4_.get(), form6_.get(),
+                                                           form7_.get(), form9_.get(), form5_.get(), form10_.get(),
+                                                           form11_.get()})
+        placement::keepCentred(*dialog, placement::Area::Parent);
     // The intro window is on screen from the start on.
     form8_->show();
 }

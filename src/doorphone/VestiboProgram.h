@@ -3,6 +3,7 @@
 #include "Forms.h"
 
 #include <QString>
+#include <QStringView>
 
 #include <memory>
 
@@ -30,6 +31,9 @@ class TForm11;
 class VestiboProgram
 {
 public:
+    // The program's title, which names it to the desktop (setUpProgram).
+    static constexpr QStringView Title = u"VelaDoorPhone";
+
     // `argument`: the program's one optional command-line argument.
     explicit VestiboProgram(const QString& argument);
     ~VestiboProgram();

@@ -2,6 +2,7 @@
 
 #include "KeypadChoices.h"
 #include "KeypadImage.h"
+#include "common/ButtonPageControl.h"
 #include "common/ChoiceBoxes.h"
 #include "common/FormGroupBox.h"
 #include "common/MenuBuilding.h"
@@ -15,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace keypad {
@@ -184,9 +184,8 @@ void TForm1::buildPages()
     layout->setContentsMargins(4, 4, 4, 0);
     outer->addLayout(layout, 1);
 
-    PageControl1 = new QTabWidget(central);
+    PageControl1 = new ButtonPageControl(central);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->setDocumentMode(true);
     TabSheet1 = new QWidget(PageControl1);
     TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
     PageControl1->addTab(TabSheet1, QString());

@@ -3,10 +3,10 @@
 #include "KeypadLanguage.h"
 #include "TForm1.h"
 #include "TForm6.h"
-#include "common/InterfaceFont.h"
 #include "common/TForm2.h"
 #include "common/TForm5.h"
 #include "common/TForm8.h"
+#include "platform/WindowPlacement.h"
 
 #include <QLabel>
 
@@ -24,7 +24,6 @@ QList<QWidget*> Forms::windows() const
 
 TastoraProgram::TastoraProgram(const QString& argument)
 {
-    useInterfaceFont();
     form1_ = std::make_unique<TForm1>(forms_, argument);
     forms_.Form1 = form1_.get();
     TForm1& main = *form1_;
@@ -49,6 +48,12 @@ TastoraProgram::TastoraProgram(const QString& argument)
     form6_ = std::make_unique<TForm6>(forms_, form1_.get());
     forms_.Form6 = form6_.get();
     applyBuiltInTexts(forms_);
+    // The main window and the intro window open centred on the desktop, the
+    // dialogs on the main window.
+    placement::keepCentred(*form1_, placement::Area::Desktop);
+    placement::keepCentred(*form8_, placement::Area::Desktop);
+    for (QWidget* dialog : std::initializer_list<QWidget*>{form5_.get(), form2_.get(), form6_.get()})
+        placement::keepCentred(*dialog, placement::Area::Parent);
     // The intro window is on screen from the start on.
     form8_->show();
 }

@@ -3,6 +3,7 @@
 #include "Forms.h"
 
 #include <QString>
+#include <QStringView>
 
 #include <memory>
 
@@ -13,6 +14,9 @@ namespace keypad {
 class TastoraProgram
 {
 public:
+    // The program's title, which names it to the desktop (setUpProgram).
+    static constexpr QStringView Title = u"Vela Keyboard";
+
     // `argument`: the program's one optional command-line argument.
     explicit TastoraProgram(const QString& argument);
     ~TastoraProgram();

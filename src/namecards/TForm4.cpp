@@ -11,6 +11,7 @@
 #include "platform/Dialogs.h"
 #include "platform/ErrorEdge.h"
 #include "platform/JpegImage.h"
+#include "platform/WindowPlacement.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -393,8 +394,7 @@ void TForm4::FormClose()
 void TForm4::ResetCardForm()
 {
     resize(ResetWidth, ResetHeight);
-    if (QWidget* main = parentWidget())
-        move(main->frameGeometry().center() - rect().center());
+    placement::centre(*this, placement::Area::Parent);
     RadioButtons[0]->setChecked(true);
     for (QLineEdit* edit : Edits)
         edit->clear();

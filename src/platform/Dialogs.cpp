@@ -1,5 +1,7 @@
 #include "Dialogs.h"
 
+#include "WindowPlacement.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QImageReader>
@@ -29,9 +31,10 @@ class QtProvider final : public Provider
 public:
     void message(const QString& text) override
     {
-        QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text,
+        QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text,
                         QMessageBox::Ok, owner());
         box.setTextFormat(Qt::PlainText); // texts from language files are never markup
+        placement::keepCentred(box, placement::Area::Parent);
         box.exec();
     }
 
@@ -41,6 +44,7 @@ public:
         box.setTextFormat(Qt::PlainText);
         box.setDefaultButton(defaultYes ? QMessageBox::Yes : QMessageBox::No);
         box.setEscapeButton(QMessageBox::No);
+        placement::keepCentred(box, placement::Area::Parent);
         return box.exec() == QMessageBox::Yes;
     }
 
@@ -67,6 +71,7 @@ public:
         }
         if (!request.fileName.isEmpty())
             dialog.selectFile(request.fileName);
+        placement::keepCentred(dialog, placement::Area::Parent);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;
         return dialog.selectedFiles().constFirst();
@@ -78,6 +83,7 @@ public:
         // asks shows the hourglass.
         QApplication::setOverrideCursor(Qt::ArrowCursor);
         QPrintDialog dialog(&printer, owner());
+        placement::keepCentred(dialog, placement::Area::Parent);
         const bool accepted = dialog.exec() == QDialog::Accepted;
         QApplication::restoreOverrideCursor();
         return accepted;

@@ -42,7 +42,8 @@ public:
     virtual bool print(QPrinter& printer) = 0;
 };
 
-// A plain message box with the application's title and an OK button.
+// A plain message box with the program's title (the application name) and
+// an OK button.
 void ShowMessage(const QString& text);
 // A Yes/No box; true for Yes.
 bool AskYesNo(const QString& text, const QString& title, bool defaultYes);

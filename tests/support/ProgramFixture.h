@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ProgramSetup.h"
 #include "platform/IniFile.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
@@ -19,15 +20,16 @@ template <class Program>
 class ProgramFixture : public ::testing::Test
 {
 protected:
-    // Creates the windows and shows the main window, which runs its show
-    // handler with `argument` as the command line. Unless the test said
-    // otherwise, the folder has an "English.lng" first, as an installed
-    // program's folder has; one the fixture writes gives no key, so the
-    // windows keep their built-in texts.
+    // Sets the application up as the program does, creates the windows and
+    // shows the main window, which runs its show handler with `argument` as
+    // the command line. Unless the test said otherwise, the folder has an
+    // "English.lng" first, as an installed program's folder has; one the
+    // fixture writes gives no key, so the windows keep their built-in texts.
     void start(const QString& argument = {})
     {
         if (withLanguageFile && !QFile::exists(dir.file("English.lng")))
             dir.write("English.lng", "[Name]\r\n");
+        setUpProgram(Program::Title);
         program = std::make_unique<Program>(argument);
         main().show();
         main().Timer1->stop();
