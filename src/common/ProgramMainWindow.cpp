@@ -12,8 +12,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 
-ProgramMainWindow::ProgramMainWindow(QWidget* parent, Qt::WindowFlags flags)
-    : QMainWindow(parent, flags)
+// A fixed single border with the system menu and a minimise box; the window
+// has no maximise box, as its size is fixed.
+ProgramMainWindow::ProgramMainWindow(QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
+                              | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                              | Qt::WindowCloseButtonHint)
     , exitChecks_(new ExitChecks(this))
 {
 }

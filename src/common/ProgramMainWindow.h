@@ -29,7 +29,7 @@ public:
     void Konec1Click();
 
 protected:
-    ProgramMainWindow(QWidget* parent, Qt::WindowFlags flags = {});
+    explicit ProgramMainWindow(QWidget* parent);
 
     // Connects a menu item to its command. The focused field's exit check
     // runs first; when it does not let the value stand, the command does

@@ -34,8 +34,7 @@ const QString ColorKey = QStringLiteral("K-Color");
 } // namespace
 
 TForm1::TForm1(Forms& forms, QString argument, QWidget* parent)
-    : ProgramMainWindow(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                              | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    : ProgramMainWindow(parent)
     , LanguageMenuFiles(LanguageMenuCount)
     , forms_(forms)
     , argument_(std::move(argument))
