@@ -21,6 +21,16 @@ int redAt(const QImage& image)
     return image.format() == QImage::Format_RGB888 ? 0 : 2;
 }
 
+// Source in Target's byte order, so that the byte-wise steps keep red red:
+// Source itself when the orders match, else a copy held in Converted.
+const QImage& inOrderOf(const QImage& source, const QImage& target, QImage& converted)
+{
+    if (source.format() == target.format())
+        return source;
+    converted = source.convertToFormat(target.format());
+    return converted;
+}
+
 // The area both pictures have: its size and its top-left corner in each.
 struct Span
 {
@@ -61,8 +71,10 @@ void eachPixel(const QImage& source, const TRect& sourceRect, QImage& target, QP
     const Span span = spanOf(source, sourceRect, target, targetPoint);
     if (span.empty())
         return;
+    QImage converted;
+    const QImage& from = inOrderOf(source, target, converted);
     for (int y = 0; y < span.height; ++y) {
-        const uchar* in = source.constScanLine(span.source.y() + y) + span.source.x() * 3;
+        const uchar* in = from.constScanLine(span.source.y() + y) + span.source.x() * 3;
         uchar* out = target.scanLine(span.target.y() + y) + span.target.x() * 3;
         for (int x = 0; x < span.width * 3; x += 3)
             change(in + x, out + x);
@@ -79,9 +91,11 @@ std::optional<QRect> copyIntoPlace(const QImage& source, const TRect& sourceRect
     if (span.empty())
         return std::nullopt;
     if (&source != &target) {
+        QImage converted;
+        const QImage& from = inOrderOf(source, target, converted);
         for (int y = 0; y < span.height; ++y)
             std::memcpy(target.scanLine(span.target.y() + y) + span.target.x() * 3,
-                        source.constScanLine(span.source.y() + y) + span.source.x() * 3, std::size_t(span.width) * 3);
+                        from.constScanLine(span.source.y() + y) + span.source.x() * 3, std::size_t(span.width) * 3);
     }
     return QRect(span.target, QSize(span.width, span.height));
 }
@@ -117,7 +131,8 @@ void GrayScaleBitmap(const QImage& source, const TRect& sourceRect, QImage& targ
         }
         return t;
     }();
-    const int red = redAt(source);
+    // Read in Target's order (see eachPixel).
+    const int red = redAt(target);
     const int blue = 2 - red;
     eachPixel(source, sourceRect, target, targetPoint, [&](const uchar* in, uchar* out) {
         const int grey = shares[0][in[red]] + shares[1][in[1]] + shares[2][in[blue]];
@@ -184,9 +199,13 @@ void BlendBitmaps(const QImage& image, const QImage& fill, const TRect& imageRec
     area &= target.rect().translated(-toTarget);
     if (area.isEmpty())
         return;
+    QImage imageConverted;
+    QImage fillConverted;
+    const QImage& from = inOrderOf(image, target, imageConverted);
+    const QImage& under = inOrderOf(fill, target, fillConverted);
     for (int y = area.top(); y <= area.bottom(); ++y) {
-        const uchar* s = image.constScanLine(y) + area.left() * 3;
-        const uchar* f = fill.constScanLine(y + toFill.y()) + (area.left() + toFill.x()) * 3;
+        const uchar* s = from.constScanLine(y) + area.left() * 3;
+        const uchar* f = under.constScanLine(y + toFill.y()) + (area.left() + toFill.x()) * 3;
         uchar* out = target.scanLine(y + toTarget.y()) + (area.left() + toTarget.x()) * 3;
         for (int x = 0; x < area.width() * 3; ++x)
             out[x] = uchar(std::clamp(f[x] + share[std::size_t(s[x] - f[x] + 255)], 0, 255));

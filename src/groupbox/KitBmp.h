@@ -17,8 +17,9 @@ public:
 // Pixel routines on 24-bit pictures (three bytes a pixel, blue-green-red or
 // red-green-blue). Each reads SourceRect of Source and writes an area of the
 // same size at TargetPoint of Target; Source and Target may be the same
-// picture. Parts outside either picture are left out, and a picture of
-// another format is left as it is.
+// picture, and a source in the other byte order is read in Target's. Parts
+// outside either picture are left out, and a picture of another format is
+// left as it is.
 
 // True for a 24-bit picture; otherwise throws EKitWrongPixelFormat with Name.
 bool CheckPixelFormat(const QImage& bitmap, const QString& name);

@@ -1,5 +1,39 @@
 #include "TKit3DCaption.h"
 
+namespace {
+
+QLatin1String styleName(TKitThreeDStyle style)
+{
+    switch (style) {
+    case TKitThreeDStyle::tdNone:
+        return QLatin1String("Disabled");
+    case TKitThreeDStyle::tdSunken:
+        return QLatin1String("sunken");
+    case TKitThreeDStyle::tdRaised:
+        return QLatin1String("raised");
+    case TKitThreeDStyle::tdSunkenShadow:
+        return QLatin1String("sunken shadow");
+    case TKitThreeDStyle::tdRaisedShadow:
+        return QLatin1String("raised shadow");
+    case TKitThreeDStyle::tdPColorSunken:
+        return QLatin1String("PColor sunken");
+    case TKitThreeDStyle::tdPColorRaised:
+        return QLatin1String("PColor raised");
+    case TKitThreeDStyle::tdShadow:
+        return QLatin1String("shadow");
+    case TKitThreeDStyle::tdOutline:
+        return QLatin1String("outline");
+    case TKitThreeDStyle::tdExtrude:
+        return QLatin1String("extrude");
+    case TKitThreeDStyle::tdExtrudeEnh:
+        return QLatin1String("extrude enh");
+    }
+    // A number outside the styles has no name.
+    return {};
+}
+
+} // namespace
+
 TKit3DCaption::TKit3DCaption(QObject* parent)
     : TKitObject(parent)
 {
@@ -56,6 +90,11 @@ void TKit3DCaption::Assign(const TKitObject& source)
     }
     Copy3DValues(*caption);
     Change();
+}
+
+QString TKit3DCaption::GetDescription() const
+{
+    return QStringLiteral("{%1}").arg(styleName(style_));
 }
 
 void TKit3DCaption::Copy3DValues(const TKit3DCaption& source)

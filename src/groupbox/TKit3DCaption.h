@@ -51,6 +51,8 @@ public:
 
     // From another 3D caption: every value above, then one notification.
     void Assign(const TKitObject& source) override;
+    // The style's name in braces: "{sunken}", "{Disabled}" for no style.
+    QString GetDescription() const override;
 
 protected:
     // Copies the 3D values without notifying.

@@ -47,3 +47,13 @@ void TKitFxCaption::Assign(const TKitObject& source)
     angle_ = caption->angle_;
     Change();
 }
+
+QString TKitFxCaption::GetDescription() const
+{
+    QString text = TKit3DCaption::GetDescription();
+    if (angle_ == 0)
+        return text;
+    // The angle goes inside the braces; "Disabled" makes room for it.
+    text = Style() == TKitThreeDStyle::tdNone ? QStringLiteral("{") : text.chopped(1) + u',';
+    return text + QStringLiteral(" rot: %1\u00B0}").arg(angle_);
+}

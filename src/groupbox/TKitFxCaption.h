@@ -27,6 +27,10 @@ public:
     // notification; from a plain 3D caption: its values, keeping the angle
     // and the offsets.
     void Assign(const TKitObject& source) override;
+    // The 3D caption's text, with the angle added inside the braces when
+    // turned: "{sunken, rot: 90°}"; an unstyled turned caption gives
+    // "{ rot: 90°}".
+    QString GetDescription() const override;
 
 private:
     std::int16_t angle_ = 0;

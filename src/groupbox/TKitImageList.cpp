@@ -260,7 +260,9 @@ void TKitImageListItem::readImages(QIODevice& stream)
     }
     strip_ = strip;
     mask_ = mask;
-    usedWidth_ = strip.width();
+    // Only the images count as used: appended images then follow them, not
+    // a stored strip's spare pixels that the next save trims away.
+    usedWidth_ = int(count * width_);
     rebuildSlots(int(count));
 }
 

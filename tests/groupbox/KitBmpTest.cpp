@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 
 namespace {
 
@@ -23,6 +24,15 @@ std::array<uchar, 3> at(const QImage& image, int x, int y)
 }
 
 using Bgr = std::array<uchar, 3>;
+
+QImage painted(QImage::Format format, QRgb colour)
+{
+    QImage image(3, 3, format);
+    image.fill(QColor(colour));
+    return image;
+}
+
+const QImage::Format byteOrders[] = {QImage::Format_RGB888, QImage::Format_BGR888};
 
 } // namespace
 
@@ -177,4 +187,49 @@ TEST(KitBmp, AreasOutsideThePicturesAreLeftOut)
     other.fill(0xFF102030);
     GrayScaleBitmap(other, Rect(0, 0, 2, 2), other, {0, 0});
     EXPECT_EQ(other.pixel(0, 0), 0xFF102030u);
+}
+
+TEST(KitBmp, ASourceInTheOtherByteOrderKeepsRedRed)
+{
+    const QRgb reddish = qRgb(200, 30, 10);
+    const TRect all = Rect(0, 0, 3, 3);
+    const struct {
+        const char* name;
+        std::function<void(const QImage&, QImage&)> apply;
+        QRgb result;
+    } cases[] = {
+        // 60 + 18 + 1; read the other way round it would be 3 + 18 + 22.
+        {"grey", [&](const QImage& s, QImage& t) { GrayScaleBitmap(s, all, t, {0, 0}); }, qRgb(79, 79, 79)},
+        {"invert", [&](const QImage& s, QImage& t) { InvertBitmap(s, all, t, {0, 0}); }, qRgb(55, 225, 245)},
+        {"brighten", [&](const QImage& s, QImage& t) { BrightenBitmap(s, all, t, {0, 0}, 20); }, qRgb(220, 50, 30)},
+        {"mirror", [&](const QImage& s, QImage& t) { MirrorBitmap(s, all, t, {0, 0}); }, reddish},
+        {"flip", [&](const QImage& s, QImage& t) { FlipBitmap(s, all, t, {0, 0}); }, reddish},
+    };
+    for (const auto& c : cases) {
+        for (const QImage::Format from : byteOrders) {
+            const QImage::Format to = from == QImage::Format_RGB888 ? QImage::Format_BGR888 : QImage::Format_RGB888;
+            const QImage source = painted(from, reddish);
+            QImage target = painted(to, qRgb(0, 0, 0));
+            c.apply(source, target);
+            EXPECT_EQ(target.pixel(0, 0), c.result) << c.name << " from format " << from;
+            EXPECT_EQ(source.pixel(0, 0), reddish) << c.name << " leaves its source alone";
+        }
+    }
+}
+
+TEST(KitBmp, BlendOfMixedByteOrdersKeepsRedRed)
+{
+    // Half of each: red 0 + 100, green 0 + 15, blue 100 - 45.
+    const QRgb result = qRgb(100, 15, 55);
+    for (const QImage::Format imageOrder : byteOrders) {
+        for (const QImage::Format fillOrder : byteOrders) {
+            for (const QImage::Format targetOrder : byteOrders) {
+                const QImage image = painted(imageOrder, qRgb(200, 30, 10));
+                const QImage fill = painted(fillOrder, qRgb(0, 0, 100));
+                QImage target = painted(targetOrder, qRgb(0, 0, 0));
+                BlendBitmaps(image, fill, Rect(0, 0, 3, 3), {0, 0}, 0.5, target, {0, 0});
+                EXPECT_EQ(target.pixel(2, 2), result) << imageOrder << " " << fillOrder << " " << targetOrder;
+            }
+        }
+    }
 }

@@ -117,6 +117,35 @@ TEST(KitCaption, OwnedSubObjectReportsThroughItsOwner)
     EXPECT_EQ(heard.count, 2);
 }
 
+TEST(KitCaption, DescriptionNamesTheStyle)
+{
+    const struct {
+        TKitThreeDStyle style;
+        const char* text;
+    } cases[] = {
+        {TKitThreeDStyle::tdNone, "{Disabled}"},
+        {TKitThreeDStyle::tdSunken, "{sunken}"},
+        {TKitThreeDStyle::tdRaised, "{raised}"},
+        {TKitThreeDStyle::tdSunkenShadow, "{sunken shadow}"},
+        {TKitThreeDStyle::tdRaisedShadow, "{raised shadow}"},
+        {TKitThreeDStyle::tdPColorSunken, "{PColor sunken}"},
+        {TKitThreeDStyle::tdPColorRaised, "{PColor raised}"},
+        {TKitThreeDStyle::tdShadow, "{shadow}"},
+        {TKitThreeDStyle::tdOutline, "{outline}"},
+        {TKitThreeDStyle::tdExtrude, "{extrude}"},
+        {TKitThreeDStyle::tdExtrudeEnh, "{extrude enh}"},
+    };
+    for (const auto& c : cases) {
+        TKit3DCaption caption;
+        caption.SetStyle(c.style);
+        EXPECT_EQ(caption.GetDescription().toStdString(), c.text);
+        // Unturned, the Fx caption says the same.
+        TKitFxCaption fx;
+        fx.SetStyle(c.style);
+        EXPECT_EQ(fx.GetDescription().toStdString(), c.text);
+    }
+}
+
 TEST(KitCaption, AssignCopiesEverythingAndNotifiesOnce)
 {
     TKit3DCaption source;
@@ -175,6 +204,28 @@ TEST(KitFxCaption, AngleStoresZeroForAFullTurn)
         caption.SetAngle(c.set);
         EXPECT_EQ(caption.Angle(), c.stored) << c.from << " " << c.set;
         EXPECT_EQ(heard.count, c.heard) << c.from << " " << c.set;
+    }
+}
+
+TEST(KitFxCaption, DescriptionAddsTheAngleInsideTheBraces)
+{
+    const struct {
+        TKitThreeDStyle style;
+        std::int16_t angle;
+        const char* text;
+    } cases[] = {
+        {TKitThreeDStyle::tdSunken, 90, "{sunken, rot: 90\u00B0}"},
+        {TKitThreeDStyle::tdExtrudeEnh, 45, "{extrude enh, rot: 45\u00B0}"},
+        {TKitThreeDStyle::tdPColorRaised, 359, "{PColor raised, rot: 359\u00B0}"},
+        {TKitThreeDStyle::tdNone, 270, "{ rot: 270\u00B0}"}, // "Disabled" gives way to the angle
+        {TKitThreeDStyle::tdOutline, 360, "{outline}"},       // a full turn is kept as 0
+        {TKitThreeDStyle::tdNone, 0, "{Disabled}"},
+    };
+    for (const auto& c : cases) {
+        TKitFxCaption caption;
+        caption.SetStyle(c.style);
+        caption.SetAngle(c.angle);
+        EXPECT_EQ(caption.GetDescription(), QString::fromUtf8(c.text)) << c.angle;
     }
 }
 

@@ -166,10 +166,52 @@ TEST(KitImageList, WritingTrimsTheStrip)
 {
     TKitImageListItem item;
     readInto(item, storedItem(5, 3, 2, true, 0, stripOf(5, 3, 4), maskOf(5, 3, 4)));
-    EXPECT_EQ(item.UsedWidth(), 20);
+    EXPECT_EQ(item.UsedWidth(), 10) << "only the images are used";
+    EXPECT_EQ(item.ImageStrip().width(), 20);
     EXPECT_EQ(written([&](QIODevice& s) { item.WriteItemData(s); }), storedItem(5, 3, 2, true));
     EXPECT_EQ(item.UsedWidth(), 10);
     EXPECT_EQ(item.ImageStrip().width(), 10);
+}
+
+TEST(KitImageList, ImagesAppendedToAStripWithSparePixelsSurviveASave)
+{
+    // A picture and a mask unlike anything in the stored strip.
+    QImage picture(5, 3, QImage::Format_RGB32);
+    QImage pictureMask(5, 3, QImage::Format_Mono);
+    pictureMask.setColorTable({black, white});
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 5; ++x) {
+            picture.setPixel(x, y, qRgb(50 * x, 100 * y, 7));
+            pictureMask.setPixel(x, y, (x + y) % 2);
+        }
+    }
+    for (const bool masked : {false, true}) {
+        // Two images in a strip with room for four: the spare pixels hold
+        // pictures of their own.
+        TKitImageListItem item;
+        readInto(item, storedItem(5, 3, 2, masked, 0, stripOf(5, 3, 4), maskOf(5, 3, 4)));
+        TKitImageListItem one;
+        readInto(one, storedItem(5, 3, 1, masked, 0, picture, pictureMask));
+        item.AppendImages(one);
+        EXPECT_EQ(item.ImageX(2), 10) << masked;
+
+        TKitImageListItem reloaded;
+        readInto(reloaded, written([&](QIODevice& s) { item.WriteItemData(s); }));
+        ASSERT_EQ(reloaded.ImageCount(), 3) << masked;
+        EXPECT_EQ(reloaded.ImageStrip().pixel(1, 1), colourOf(0)) << masked;
+        EXPECT_EQ(reloaded.ImageStrip().pixel(6, 1), colourOf(1)) << masked;
+        const int x0 = reloaded.ImageX(2);
+        for (int y = 0; y < 3; ++y) {
+            for (int x = 0; x < 5; ++x) {
+                EXPECT_EQ(reloaded.ImageStrip().pixel(x0 + x, y), picture.pixel(x, y))
+                    << masked << " at " << x << "," << y;
+                if (masked) {
+                    EXPECT_EQ(reloaded.MaskStrip().pixelIndex(x0 + x, y), pictureMask.pixelIndex(x, y))
+                        << "mask at " << x << "," << y;
+                }
+            }
+        }
+    }
 }
 
 TEST(KitImageList, AppendNeedsTheSameSize)
