@@ -51,7 +51,7 @@ void ProgramMainWindow::closeToStartOther(bool& startOther)
 
 void ProgramMainWindow::setCaptionWithVersion(const QString& programName)
 {
-    setWindowTitle(programName + QStringLiteral(" V") + version::ofExecutable(version::runningExecutable()).left(4));
+    setWindowTitle(version::caption(programName, version::ofExecutable(version::runningExecutable())));
 }
 
 QString ProgramMainWindow::readConfigAtStart(const QString& workDir, const QString& colorKey, TForm5& colorChooser)

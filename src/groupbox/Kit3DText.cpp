@@ -94,20 +94,10 @@ std::int16_t toOffset(std::int32_t value)
 void measureTurned(const QString& text, TKitFxCaption& caption, TRect& rect, const QFont& font)
 {
     const QSize extent = TextExtent(font, caption.Tracing(), text);
-    const int w = extent.width();
-    const int h = extent.height();
-    const int depth = measuredDepth(caption);
-    rect = RotatedRectBounds(Rect(0, 0, w + depth, h + depth), caption.Angle());
-    const double radians = caption.Angle() * std::numbers::pi / 180.0;
-    const double s = std::sin(radians);
-    const double c = std::cos(radians);
-    const std::int32_t cx = rect.Left + RectWidth(rect) / 2;
-    const std::int32_t cy = rect.Top + RectHeight(rect) / 2;
-    const int w2 = w / 2;
-    const int h2 = h / 2;
-    const int k = turnCorrection(caption);
-    caption.SetPosX(toOffset(DelphiRound(cx - w2 * c - h2 * s) - k));
-    caption.SetPosY(toOffset(DelphiRound(cy + w2 * s - h2 * c) - k));
+    const TurnedTextPlace place = PlaceTurnedText(extent.width(), extent.height(), caption);
+    rect = place.bounds;
+    caption.SetPosX(place.posX);
+    caption.SetPosY(place.posY);
 }
 
 // The draw rectangle of Draw3DText's passes: each pass moves it on.
@@ -165,6 +155,21 @@ void drawExtrusion(Passes& p, const TKit3DCaption& caption, TColor face, bool en
 }
 
 } // namespace
+
+TurnedTextPlace PlaceTurnedText(int width, int height, const TKitFxCaption& caption)
+{
+    const int depth = measuredDepth(caption);
+    const TRect bounds = RotatedRectBounds(Rect(0, 0, width + depth, height + depth), caption.Angle());
+    const double radians = caption.Angle() * std::numbers::pi / 180.0;
+    const double s = std::sin(radians);
+    const double c = std::cos(radians);
+    const std::int32_t cx = bounds.Left + RectWidth(bounds) / 2;
+    const std::int32_t cy = bounds.Top + RectHeight(bounds) / 2;
+    const int w2 = width / 2;
+    const int h2 = height / 2;
+    const int k = turnCorrection(caption);
+    return {bounds, toOffset(DelphiRound(cx - w2 * c - h2 * s) - k), toOffset(DelphiRound(cy + w2 * s - h2 * c) - k)};
+}
 
 void Measure3DText(const QString& text, TKit3DCaption* caption, TRect& rect, std::uint32_t textFlags, int growth,
                    bool showAccel, bool wordBreak, const QFont& font)

@@ -10,6 +10,7 @@
 
 class TKit3DCaption;
 class TKitCanvas;
+class TKitFxCaption;
 
 // Draw state of Draw3DText (bits; the group box passes DrawStateEnabled when
 // it is enabled and 1, which means nothing, when it is not).
@@ -29,6 +30,18 @@ inline constexpr std::uint16_t DrawStateClip = 0x8;
 // then grow by (Growth + 1) × 2.
 void Measure3DText(const QString& text, TKit3DCaption* caption, TRect& rect, std::uint32_t textFlags, int growth,
                    bool showAccel, bool wordBreak, const QFont& font);
+
+// Where a turned caption goes: Bounds is the box of a Width × Height text,
+// grown by the depth of Caption's style and turned by its angle, at (0, 0);
+// (PosX, PosY) is where the turned text starts in it so that it is centred,
+// less the style's correction. Measure3DText gives a turned caption these.
+struct TurnedTextPlace
+{
+    TRect bounds;
+    std::int16_t posX;
+    std::int16_t posY;
+};
+TurnedTextPlace PlaceTurnedText(int width, int height, const TKitFxCaption& caption);
 
 // Measures Text in Area narrowed by a pixel at the right, and places the
 // measured rectangle in Area at Alignment.

@@ -10,6 +10,11 @@ QString format(int major, int minor, int release, int build)
     return QString::asprintf("%d.%02d.%02d.%02d", major, minor, release, build);
 }
 
+QString caption(const QString& programName, const QString& versionText)
+{
+    return programName + QStringLiteral(" V") + versionText.left(4);
+}
+
 QString runningExecutable()
 {
     return QCoreApplication::applicationFilePath();

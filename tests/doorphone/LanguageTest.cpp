@@ -5,6 +5,7 @@
 #include "common/TForm2.h"
 #include "doorphone/DoorPhoneLanguage.h"
 #include "doorphone/DoorPhoneLanguageKeys.h"
+#include "doorphone/TForm3.h"
 #include "doorphone/TForm9.h"
 #include "platform/IniFile.h"
 #include "platform/Version.h"
@@ -23,6 +24,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
+
+#include <functional>
 
 using doorphone::LanguageKey;
 using doorphone::LanguagePlace;
@@ -170,6 +173,66 @@ TEST_F(Language, ShippedCzechFileIsTheBuiltInTextsKeyByKey)
         EXPECT_EQ(czech.read(sectionOf(k), keyOf(k), QStringLiteral("<missing>")), expected)
             << k.section << ' ' << k.key;
     }
+}
+
+TEST_F(Language, BuiltInCzechAndEnglishTextsReadAsWritten)
+{
+    // A few places, each with the text written out for the built-in
+    // defaults, the shipped Czech file and the shipped English file.
+    auto hint = [this](const char* name) { return shownHint(main().findChild<QObject*>(name)); };
+    auto shown = [this](const char* name) { return shownText(main().findChild<QObject*>(name)); };
+    const struct
+    {
+        const char* key;
+        std::function<QString()> place;
+        const char* builtIn;
+        const char* czech;
+        const char* english;
+    } rows[] = {
+        {"Name 100", [&] { return main().Texts[TextTable::ProgramName]; }, "Vestibo", "Vestibo", "Vestibo"},
+        {"Name 101", [&] { return main().Tastora1->text(); }, "VelaKeyBoard", "VelaKeyBoard", "VelaKeyBoard"},
+        {"Name 4", [&] { return forms().Form2->Label3->text(); }, "Name", "Name", "Name"},
+        {"Menu 1", [&] { return main().Soubor1->title(); }, "Soubor", "Soubor", "File"},
+        {"Menu 1 label", [&] { return main().Texts[TextTable::FileLabel]; }, "Soubor: ", "Soubor: ", "File: "},
+        {"Menu 63", [&] { return main().Edit156->text(); }, "DEN", "DEN", "DAY"},
+        {"TAB1 11", [&] { return shown("GroupBox13"); }, " Druh volby ", " Druh volby ", " Dialling method "},
+        {"TAB1 32", [&] { return shown("RadioButton10"); }, "*  - hvězdička", "*  - hvězdička", "*  - star"},
+        {"TAB1 81", [&] { return shown("Label158"); },
+         "Servisní heslo pro přístup do programování vrátného\nz telefonu :",
+         "Servisní heslo pro přístup do programování vrátného z telefonu :",
+         "Service password for programming the door unit from the telephone:"},
+        {"TAB3 17", [&] { return shown("Label160"); }, "Počet vyzváněnínež opakuje volbu (odchozí hovor) :",
+         "Počet vyzváněnínež opakuje volbu (odchozí hovor) :", "Rings before redialling (outgoing call):"},
+        {"TAB4 5", [&] { return shown("Label22"); }, "Tlačítko 4", "Tlačítko 4", "Button 4"},
+        {"MESSAGE 35", [&] { return main().Texts[TextTable::CommunicationErrorMsg]; }, "Chyba komunikace",
+         "Chyba komunikace", "Communication error"},
+        {"MESSAGE 37", [&] { return main().Texts[TextTable::ActionCaption]; }, "Výběr akce ", "Výběr akce ",
+         "Choose an action"},
+        {"MESSAGE 39", [&] { return main().Texts[182]; }, "USB nelse rozpoznatg", "USB nelse rozpoznatg",
+         "USB can't be recognised"},
+        {"OTHER 13", [&] { return forms().Form3->windowTitle(); }, "Ukázky tónů vrátného", "Ukázky tónů vrátného",
+         "Door unit tone samples"},
+        {"OTHER 60", [&] { return main().CardPictureTooLargeText; },
+         "Moc veliký rozměr obrázku - max. velikost je 220 x 80 pixel",
+         "Moc veliký rozměr obrázku - max. velikost je 220 x 80 pixel",
+         "The picture is too large - the maximum size is 220 x 80 pixels"},
+        {"HINT 1", [&] { return hint("Label166"); }, "Stav seriového portu", "Stav seriového portu",
+         "Serial port status"},
+        {"HINT 34", [&] { return main().Texts[131]; },
+         "Kód může obsahovat pouze 1,2,3 a 4, protože počet tlačítek na panelu je 4",
+         "Kód může obsahovat pouze 1,2,3 a 4, protože počet tlačítek na panelu je 4",
+         "The code may contain only 1, 2, 3 and 4, because the panel has 4 buttons"},
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(r.place(), QString::fromUtf8(r.builtIn)) << "built-in " << r.key;
+    copyShipped("Cesky.lng");
+    load("Cesky.lng");
+    for (const auto& r : rows)
+        EXPECT_EQ(r.place(), QString::fromUtf8(r.czech)) << "Cesky.lng " << r.key;
+    copyShipped("English.lng");
+    load("English.lng");
+    for (const auto& r : rows)
+        EXPECT_EQ(r.place(), QString::fromUtf8(r.english)) << "English.lng " << r.key;
 }
 
 TEST_F(Language, WithCeskyTheWindowsMatchTheBuiltInTexts)

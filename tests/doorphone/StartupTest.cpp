@@ -76,6 +76,26 @@ TEST_F(Startup, ASaveThatFailsAtTheCloseIsReportedAndTheCloseGoesOn)
     EXPECT_EQ(dialogs.shellRequests.at(0).target, dir.path() + "/Tastora");
 }
 
+TEST_F(Startup, TheMainTimerWaits3500MsForTheFirstTickThenTicksEvery300)
+{
+    {
+        // It runs from the window's creation, before the window is shown.
+        doorphone::VestiboProgram created{QString()};
+        EXPECT_TRUE(created.mainWindow().Timer1->isActive());
+        EXPECT_EQ(created.mainWindow().Timer1->interval(), 3500);
+    }
+    start();
+    EXPECT_EQ(main().Timer1->interval(), 3500);
+    dialogs.answerQuestion(false);
+    tick(); // the first identification tick
+    EXPECT_TRUE(main().Timer1->isActive());
+    EXPECT_EQ(main().Timer1->interval(), 300);
+    tick();
+    EXPECT_TRUE(main().Timer1->isActive());
+    EXPECT_EQ(main().Timer1->interval(), 300);
+    main().Timer1->stop();
+}
+
 TEST_F(Startup, ABadColourLeavesSchemeOne)
 {
     dir.write("Config.ini", "[Setup]\r\nLang=English.lng\r\nColor=12\r\n");

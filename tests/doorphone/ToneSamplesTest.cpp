@@ -57,6 +57,50 @@ TEST_F(ToneSamples, EachButtonPlaysItsFileFromTheWorkingFolder)
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
+TEST_F(ToneSamples, EveryButtonHasItsCaptionAndPlaysItsOwnFile)
+{
+    const struct
+    {
+        const char* button;
+        const char* caption;
+        const char* file;
+    } samples[] = {
+        {"Button1", "Vyzvednutí linky", "PickUp.WAV"},
+        {"Button2", "Zavěšení linky", "HangUp.WAV"},
+        {"Button3", "Potvrzení", "Confirm.WAV"},
+        {"Button4", "Chyba", "Error.WAV"},
+        {"Button5", "Prázdná paměť", "Buttonerror.WAV"},
+        {"Button6", "Upozornění na konec hovoru", "Allert.WAV"},
+        {"Button7", "Připojení linky (reset)", "PowerOn.WAV"},
+        {"Button8", "Vstup do programování", "OnProgram.WAV"},
+        {"Button9", "Programovací tón", "Programming.WAV"},
+        {"Button10", "Otevření zámku", "LockOpen.WAV"},
+    };
+    start();
+    for (const auto& s : samples)
+        dir.write(QString::fromLatin1(s.file), "RIFF");
+    auto* tones = program->forms().Form3;
+    QStringList captions;
+    QTimer::singleShot(0, tones, [&] {
+        for (const auto& s : samples) {
+            auto* button = tones->findChild<QPushButton*>(QString::fromLatin1(s.button));
+            captions.append(button ? button->text() : QStringLiteral("<no %1>").arg(s.button));
+            if (button)
+                button->click();
+        }
+        tones->Button11->click();
+    });
+    main().Ukzkytn1->trigger();
+    EXPECT_EQ(tones->windowTitle(), "Ukázky tónů vrátného");
+    ASSERT_EQ(player.played.size(), std::size(samples));
+    ASSERT_EQ(captions.size(), std::size(samples));
+    for (std::size_t i = 0; i < std::size(samples); ++i) {
+        EXPECT_EQ(captions.at(qsizetype(i)), QString::fromUtf8(samples[i].caption)) << samples[i].button;
+        EXPECT_EQ(player.played.at(qsizetype(i)), dir.file(QString::fromLatin1(samples[i].file))) << samples[i].button;
+    }
+    EXPECT_EQ(tones->Button11->text(), "Storno");
+}
+
 TEST_F(ToneSamples, TheDialogShowsItsPictureWhole)
 {
     start();

@@ -185,8 +185,13 @@ TEST(Kit3DText, TurnedCaptionsAreCentredInTheirMeasuredBox)
             Measure3DText(QStringLiteral("Spínač"), &caption, measured, DT_SINGLELINE, 0, true, false, font);
             EXPECT_EQ(measured.Left, 0);
             EXPECT_EQ(measured.Top, 0);
-            EXPECT_LT(std::abs(caption.PosX()), 200) << angle;
-            EXPECT_LT(std::abs(caption.PosY()), 200) << angle;
+            // The measured text's own size gives the box and the offsets.
+            const QSize extent = TextExtent(font, 0, QStringLiteral("Spínač"));
+            const TurnedTextPlace place = PlaceTurnedText(extent.width(), extent.height(), caption);
+            // Growth 0 adds two pixels more.
+            EXPECT_EQ(measured, Rect(0, 0, place.bounds.Right + 2, place.bounds.Bottom + 2)) << angle;
+            EXPECT_EQ(caption.PosX(), place.posX) << angle << " " << int(style);
+            EXPECT_EQ(caption.PosY(), place.posY) << angle << " " << int(style);
 
             Paper paper(160, 160);
             paper.canvas().Font = font;
@@ -206,6 +211,54 @@ TEST(Kit3DText, TurnedCaptionsAreCentredInTheirMeasuredBox)
             }
             EXPECT_EQ(paper.canvas().FontEscapement, 0);
         }
+    }
+}
+
+TEST(Kit3DText, TurnedTextPlacesWorkedOutByHand)
+{
+    using enum TKitThreeDStyle;
+    // The text grows by the style's depth and turns about its centre; the
+    // text starts at (cx - w2·cos - h2·sin, cy + w2·sin - h2·cos), rounded
+    // half to even, less the style's correction. For 60 × 13 at 90°: the
+    // box is 12 × 60 (cx 6, cy 30), the start (6 - 6, 30 + 30).
+    const struct
+    {
+        int width, height;
+        TKitThreeDStyle style;
+        int light, shadow; // depths
+        int angle;
+        int boxWidth, boxHeight;
+        int posX, posY;
+    } cases[] = {
+        {60, 13, tdNone, 1, 1, 90, 12, 60, 0, 60},
+        {60, 13, tdNone, 1, 1, 270, 12, 60, 12, 0},
+        {60, 13, tdNone, 1, 1, 180, 60, 12, 60, 12},
+        {100, 20, tdNone, 0, 0, 10, 102, 38, 0, 18},
+        // Light depth: grows by 4, corrected by 4 div 2 - 1.
+        {61, 14, tdRaised, 4, 2, 90, 18, 64, 1, 61},
+        {60, 13, tdSunken, 6, 0, 270, 18, 66, 13, 1},
+        // Light and shadow: grows by both, corrected by their sum div 2 - 1.
+        {50, 12, tdSunkenShadow, 3, 4, 45, 52, 52, 2, 37},
+        {61, 15, tdRaisedShadow, 2, 3, 1, 66, 22, 2, 4},
+        {61, 15, tdPColorSunken, 2, 3, 359, 66, 22, 2, 2},
+        {40, 10, tdPColorRaised, 6, 6, 60, 46, 56, 4, 38},
+        // Shadow only: corrected by the shadow depth div 2 - 1 ...
+        {80, 15, tdShadow, 1, 6, 30, 84, 60, 2, 42},
+        {45, 11, tdExtrude, 1, 3, 330, 48, 36, 7, 3},
+        {33, 9, tdExtrudeEnh, 1, 8, 225, 40, 40, 31, 9},
+        // ... except the outline, which grows but is not corrected.
+        {70, 16, tdOutline, 2, 5, 135, 66, 66, 52, 63},
+    };
+    for (const auto& c : cases) {
+        TKitFxCaption caption;
+        caption.SetStyle(c.style);
+        caption.SetLightDepth(std::uint8_t(c.light));
+        caption.SetShadowDepth(std::uint8_t(c.shadow));
+        caption.SetAngle(std::int16_t(c.angle));
+        const TurnedTextPlace place = PlaceTurnedText(c.width, c.height, caption);
+        EXPECT_EQ(place.bounds, Rect(0, 0, c.boxWidth, c.boxHeight)) << c.angle << " " << int(c.style);
+        EXPECT_EQ(place.posX, c.posX) << c.angle << " " << int(c.style);
+        EXPECT_EQ(place.posY, c.posY) << c.angle << " " << int(c.style);
     }
 }
 

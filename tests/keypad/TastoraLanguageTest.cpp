@@ -16,6 +16,8 @@
 #include <QPixmap>
 #include <QRegularExpression>
 
+#include <functional>
+
 using keypad::LanguageKey;
 using keypad::LanguagePlace;
 
@@ -162,6 +164,68 @@ TEST_F(TastoraLanguage, WithTheShippedCzechFileTheTextsTheDoorPhoneProgramShares
                                       "MESSAGE/39", "Name/101"}));
     EXPECT_EQ(main().windowTitle(), "VelaKeyBoard V" + versionText());
     EXPECT_EQ(main().Texts.UsbErrorText, "USB nelse rozpoznatg");
+}
+
+TEST_F(TastoraLanguage, BuiltInCzechAndEnglishTextsReadAsWritten)
+{
+    // A few places, each with the text written out for the built-in
+    // defaults, the shipped Czech file and the shipped English file.
+    auto shownBy = [this](const char* name) { return shownText(main().findChild<QObject*>(name)); };
+    const struct
+    {
+        const char* key;
+        std::function<QString()> place;
+        const char* builtIn;
+        const char* czech;
+        const char* english;
+    } rows[] = {
+        {"Name 101", [&] { return main().Texts.ProgramName; }, "Tastora", "VelaKeyBoard", "VelaKeyBoard"},
+        {"Name 100", [&] { return main().Vela1->text(); }, "Vestibo", "Vestibo", "Vestibo"},
+        {"Menu 1", [&] { return main().Soubor1->title(); }, "Soubor", "Soubor", "File"},
+        {"Menu 1 label", [&] { return main().Texts.FileLabel; }, "Soubor: ", "Soubor: ", "File: "},
+        {"Menu 121", [&] { return main().Read1->text(); }, "Načíst", "Načíst", "Read"},
+        {"Menu 143", [&] { return main().Oprogramu1->text(); }, "WEB stránky", "WEB stránky", "Web pages"},
+        {"Menu 145", [&] { return shownBy("TabSheet2"); }, "Hesla spínač", "Hesla spínač", "Switch PINs"},
+        {"TAB2 200", [&] { return shownBy("KitGroupBox2"); }, "Spínač v klávesnici", "Spínač v klávesnici",
+         "Switch in the keypad"},
+        {"TAB2 206", [&] { return shownBy("Label26"); }, "Doba pred sepnutím:", "Doba pred sepnutím:",
+         "Delay before switching:"},
+        {"TAB2 218", [&] { return shownBy("Label27"); }, "Doba držení tlacítka:", "Doba držení tlacítka:",
+         "Button hold time:"},
+        {"TAB3 26", [&] { return shownBy("CheckBox3"); }, " Zvuková signalizace ", " Zvuková signalizace ",
+         " Sound signals "},
+        {"TAB3 200", [&] { return shownBy("Hesla1"); }, "Hesla spinac v klávesnici", "Hesla spinac v klávesnici",
+         "Switch PINs in the keypad"},
+        // The keypad program's own default lacks the door-phone program's
+        // last letter; the shared file gives that one's.
+        {"MESSAGE 39", [&] { return main().Texts.UsbErrorText; }, "USB nelse rozpoznat", "USB nelse rozpoznatg",
+         "USB can't be recognised"},
+        {"MESSAGE 35", [&] { return main().Texts.CommErrorText; }, "Chyba komunikace", "Chyba komunikace",
+         "Communication error"},
+        {"MESSAGE 17", [&] { return main().Texts.WrongFileText; },
+         "Vybraný soubor není soubor pro nastavení VelaDoorPhone",
+         "Vybraný soubor není soubor pro nastavení VelaDoorPhone",
+         "The chosen file is not a VelaDoorPhone settings file"},
+        {"MESSAGE 102", [&] { return forms().Form8->Label1->text(); },
+         "Před zápisem dat do Klávesnice nezapomeňte nejprve data načíst !",
+         "Před zápisem dat do Klávesnice nezapomeňte nejprve data načíst !",
+         "Before writing data to the keypad, do not forget to read the data first!"},
+        {"OTHER 31", [&] { return forms().Form2->Label10->text(); }, "Verze:", "Verze:", "Version:"},
+        {"OTHER 50", [&] { return forms().Form6->Label1->text(); }, "Probíhá komunikace", "Probíhá komunikace",
+         "Communicating"},
+        {"OTHER 101", [&] { return main().Texts.NotKeypadText; }, "Není připojen VelaKeyBoard",
+         "Není připojen VelaKeyBoard", "VelaKeyBoard is not connected"},
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(r.place(), QString::fromUtf8(r.builtIn)) << "built-in " << r.key;
+    copyShipped("Cesky.lng");
+    load("Cesky.lng");
+    for (const auto& r : rows)
+        EXPECT_EQ(r.place(), QString::fromUtf8(r.czech)) << "Cesky.lng " << r.key;
+    copyShipped("English.lng");
+    load("English.lng");
+    for (const auto& r : rows)
+        EXPECT_EQ(r.place(), QString::fromUtf8(r.english)) << "English.lng " << r.key;
 }
 
 TEST_F(TastoraLanguage, GroupCaptionsStandAsTheyAreTheAcousticBoxGetsBlanks)

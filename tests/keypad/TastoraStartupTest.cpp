@@ -135,6 +135,26 @@ TEST_F(TastoraStartup, WithoutArgumentConnectsAndTheFirstTickIdentifiesQuietly)
     EXPECT_EQ(adapter.written(), QByteArray("B"));
 }
 
+TEST_F(TastoraStartup, TheMainTimerWaits4000MsForTheFirstTickThenTicksEvery300)
+{
+    {
+        // It runs from the window's creation, before the window is shown.
+        keypad::TastoraProgram created{QString()};
+        EXPECT_TRUE(created.mainWindow().Timer1->isActive());
+        EXPECT_EQ(created.mainWindow().Timer1->interval(), 4000);
+    }
+    start();
+    EXPECT_EQ(main().Timer1->interval(), 4000);
+    dialogs.answerQuestion(false);
+    tick(); // closes the intro window
+    EXPECT_TRUE(main().Timer1->isActive());
+    EXPECT_EQ(main().Timer1->interval(), 300);
+    tick();
+    EXPECT_TRUE(main().Timer1->isActive());
+    EXPECT_EQ(main().Timer1->interval(), 300);
+    main().Timer1->stop();
+}
+
 TEST_F(TastoraStartup, WithoutAdapterTheStatusBarShowsHyphensAndNoMessage)
 {
     adapter.failOpens(-1);

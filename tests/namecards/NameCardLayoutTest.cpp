@@ -41,6 +41,24 @@ protected:
         return rects;
     }
 
+    // Where each text went, in the order it was printed.
+    struct Placed
+    {
+        const char* text;
+        int x;
+        int y;
+    };
+    void expectTexts(std::initializer_list<Placed> expected) const
+    {
+        ASSERT_EQ(canvas.texts.size(), qsizetype(expected.size()));
+        int i = 0;
+        for (const Placed& p : expected) {
+            const RecordingCanvas::Text& t = canvas.texts[i++];
+            EXPECT_EQ(t.text, QString::fromLatin1(p.text)) << i;
+            EXPECT_EQ(QPoint(t.x, t.y), QPoint(p.x, p.y)) << p.text;
+        }
+    }
+
     RecordingCanvas canvas;
 };
 
@@ -243,4 +261,89 @@ TEST_F(Layout, AFullSizePictureAt600DotsPerInchIs46By16Millimetres)
     const double gap = (52 * D - HP - 90 - 90) / 4;
     EXPECT_EQ(canvas.textOf("pátý")->y, int(4 * D + y1 + 2 * gap + HP));
     EXPECT_EQ(canvas.textOf("šestý")->y, int(4 * D + y1 + 3 * gap + HP + 90));
+}
+
+// At 300 dots per inch a millimetre is 11.811... dots, and every conversion
+// truncates on its own: the dots below were worked out by hand, so a
+// rounding, a real left edge or a truncated width shows. 62 mm are 732.28
+// dots, 3 mm 35.43; the canvas measures 2 dots a character and point wide
+// and 3 dots a point high.
+TEST_F(Layout, SmallCardsAt300DotsPerInch)
+{
+    canvas.dpi = 300;
+    print(cardsOf(CardSize::Size22x62, {{"AB"}, {"AB", "CDE"}, {"", "WXYZ"}, {"A", "BC"}}));
+    // Edges at 10, 72, 85 and 147 mm across, 10, 32, 40 and 62 mm down.
+    EXPECT_EQ(frameRects(), (QList<QRect>{card(118, 118, 850, 377), card(1003, 118, 1736, 377),
+                                          card(118, 472, 850, 732), card(1003, 472, 1736, 732)}));
+    // "AB" alone: x = (732.28 - 80) / 2 + 118 = 444.14; y = 35.43 + 118 +
+    // (224.41 - 60) / 2 = 235.64. Two lines: gap (224.41 - 120) / 3 = 34.80.
+    expectTexts({{"AB", 444, 235},
+                 {"AB", 1329, 188}, {"CDE", 1309, 283},
+                 {"WXYZ", 404, 589},
+                 {"A", 1349, 542}, {"BC", 1329, 637}});
+
+    canvas = RecordingCanvas();
+    canvas.dpi = 300;
+    print(cardsOf(CardSize::Size28x62, {{"A", "", "CD"}, {"AB", "C", "DEF"}, {"", "PQR"}}));
+    EXPECT_EQ(frameRects(), (QList<QRect>{card(118, 118, 850, 448), card(1003, 118, 1736, 448),
+                                          card(118, 531, 850, 862)}));
+    // Two lines with one empty between: gap (295.28 - 120) / 3; three
+    // lines: (295.28 - 180) / 4.
+    expectTexts({{"A", 464, 211}, {"CD", 444, 330},
+                 {"AB", 1329, 182}, {"C", 1349, 271}, {"DEF", 1309, 359},
+                 {"PQR", 424, 684}});
+}
+
+TEST_F(Layout, LargeCardsAt300DotsPerInch)
+{
+    canvas.dpi = 300;
+    // 41 x 62 mm at 25 pt, every line keeps its place: gap (448.82 - h) / 6.
+    print(cardsOf(CardSize::Size41x62, {{"A", "", "CDE"}, {"", "", "", "", "XY"}}));
+    EXPECT_EQ(frameRects(), (QList<QRect>{card(118, 118, 850, 602), card(1003, 118, 1736, 602)}));
+    expectTexts({{"A", 459, 203}, {"CDE", 409, 377}, {"XY", 1319, 464}});
+
+    canvas = RecordingCanvas();
+    canvas.dpi = 300;
+    // 56 x 62 mm at 30 pt: gap (614.17 - h) / 7.
+    print(cardsOf(CardSize::Size56x62, {{"AB", "", "", "", "", "F"}, {"", "G"}, {"", "", "H"}}));
+    EXPECT_EQ(frameRects(), (QList<QRect>{card(118, 118, 850, 779), card(1003, 118, 1736, 779),
+                                          card(118, 944, 850, 1606)}));
+    expectTexts({{"AB", 424, 215}, {"F", 454, 615}, {"G", 1339, 303}, {"H", 454, 1204}});
+}
+
+TEST_F(Layout, PicturesAt300DotsPerInch)
+{
+    canvas.dpi = 300;
+    // 98 x 40 pixels: in row 0 Trunc(490 / 11.81) = 41 by Trunc(16.93) = 16
+    // mm, centred from (62 - 41) / 2 = 10.5 mm; in row 1 Trunc(49.78 + 1) =
+    // 50 by Trunc(20.32 + 1) = 21 mm.
+    PlacePictures pictures;
+    pictures.fill(QImage(98, 40, QImage::Format_RGB32));
+    print(cardsOf(CardSize::Size41x62, {{"", "", "", "", "pet"}, {"", "", "", "", "QQ"}, {"", "", "", "", "R"},
+                                        {"", "", "", "", "ST"}}),
+          {}, pictures);
+    ASSERT_EQ(canvas.pictures.size(), 4);
+    EXPECT_EQ(canvas.pictures[0].target, card(242, 165, 726, 354));
+    EXPECT_EQ(canvas.pictures[1].target, card(1127, 165, 1612, 354));
+    EXPECT_EQ(canvas.pictures[2].target, card(188, 755, 779, 1003));
+    EXPECT_EQ(canvas.pictures[3].target, card(1074, 755, 1665, 1003));
+    // Line 5 under the picture: 4D + y1 + (448.82 - HP - 75) / 3 × 2 + HP.
+    expectTexts({{"pet", 409, 477}, {"QQ", 1319, 477}, {"R", 459, 1087}, {"ST", 1319, 1087}});
+
+    canvas = RecordingCanvas();
+    canvas.dpi = 300;
+    PlacePictures corners;
+    corners[0] = QImage(98, 40, QImage::Format_RGB32);
+    corners[3] = QImage(98, 40, QImage::Format_RGB32);
+    print(cardsOf(CardSize::Size56x62, {{"", "", "", "", "pet", "six"}, {"B"}, {"C"},
+                                        {"", "", "", "", "pet", "six"}}),
+          {}, corners);
+    ASSERT_EQ(canvas.pictures.size(), 2);
+    EXPECT_EQ(canvas.pictures[0].target, card(242, 165, 726, 354));
+    EXPECT_EQ(canvas.pictures[1].target, card(1074, 992, 1665, 1240));
+    // Lines 5 and 6 with gap (614.17 - HP - 180) / 4.
+    expectTexts({{"pet", 394, 476}, {"six", 394, 628},
+                 {"B", 1339, 228},
+                 {"C", 454, 1054},
+                 {"pet", 1279, 1332}, {"six", 1279, 1468}});
 }
