@@ -62,6 +62,18 @@ public:
     QStringList messages;
 };
 
+// The files a user's working folder ships with, copied into `folder`.
+bool copyShippedFiles(const QString& folder)
+{
+    const QDir shipped(QStringLiteral(SHIPPED_WORK_DIR));
+    const QStringList names = shipped.entryList(QDir::Files);
+    if (names.isEmpty())
+        return false;
+    return std::all_of(names.begin(), names.end(), [&](const QString& name) {
+        return QFile::copy(shipped.filePath(name), QDir(folder).filePath(name));
+    });
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -88,9 +100,14 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "emulator: %s\n", qPrintable(device.errorString()));
         return 1;
     }
-    // Only the emulator's pty is ever opened, never a real adapter; the
-    // program's working folder is a scratch one.
+    // Only the emulator's pty is ever opened, never a real adapter. The
+    // program's working folder is a scratch copy of the shipped one, so the
+    // start-up finds its language files as a user's program does.
     QTemporaryDir scratch;
+    if (!scratch.isValid() || !copyShippedFiles(scratch.path())) {
+        std::fprintf(stderr, "working folder: can't copy the shipped files into %s\n", qPrintable(scratch.path()));
+        return 1;
+    }
     QDir::setCurrent(scratch.path());
     qputenv("ORVEX_LINK_TTY", QFile::encodeName(device.ptyPath()));
     adapter::setSerialByIdFolder(scratch.path());
@@ -103,10 +120,14 @@ int main(int argc, char** argv)
     window.Timer1->stop();
     window.Timer1Timer(); // the start-up identification; the window now agrees with the unit
     window.Timer1->stop();
+    // What the start-up said is no failure of the commands timed below.
+    if (!quiet.messages.isEmpty())
+        std::fprintf(stderr, "start-up said: %s\n", qPrintable(quiet.messages.join(QStringLiteral(" | "))));
 
     const auto time = [&](const char* name, void (doorphone::TForm1::*command)()) {
         std::vector<Sample> samples;
         for (int i = 0; i < runs; ++i) {
+            quiet.messages.clear();
             const qsizetype before = device.received().size() + device.sent().size();
             QElapsedTimer timer;
             timer.start();

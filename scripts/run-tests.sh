@@ -1,7 +1,8 @@
 #!/bin/sh
-# Builds and runs every test: the normal suite, the same suite under
-# AddressSanitizer and UndefinedBehaviorSanitizer, and each fuzz target for a
-# few seconds.
+# Builds and runs every test: the normal suite, one run of the transfer
+# benchmark (so it can't break unseen; its times set no limit), the same suite
+# under AddressSanitizer and UndefinedBehaviorSanitizer, and each fuzz target
+# for a few seconds.
 set -e
 cd "$(dirname "$0")/.."
 JOBS=$(nproc)
@@ -11,6 +12,9 @@ echo "== build and test"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build
 ctest --test-dir build --output-on-failure -j "$JOBS"
+
+echo "== transfer benchmark"
+build/bench/transfer_bench --runs 1
 
 echo "== sanitizers"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVEX_SANITIZE=ON >/dev/null

@@ -1,10 +1,10 @@
 #include "SettingsRecordFile.h"
 
 #include "common/InOutError.h"
+#include "platform/SaveFile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -80,13 +80,13 @@ void WriteSettingsRecords(const QString& path, const QList<SettingsRecord>& reco
     if (existing.exists() && !existing.isFile())
         throw InOutError(InOutError::AccessDenied);
 
-    QSaveFile file(path);
+    SaveFile file(path);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly))
         throw failureFrom(errno, EACCES);
     errno = 0;
     if (file.write(bytes) != bytes.size() || !file.flush())
-        throw failureFrom(errno, EIO); // the file object drops the temporary file
+        throw failureFrom(errno, EIO); // the file object drops any temporary file
     errno = 0;
     if (!file.commit())
         throw failureFrom(errno, EIO);

@@ -4,9 +4,9 @@
 #include "KitError.h"
 #include "KitStreamRecords.h"
 #include "TKitListItem.h"
+#include "platform/SaveFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <memory>
 #include <utility>
@@ -176,7 +176,7 @@ void TKitCustomContainer::WriteItems(QIODevice& stream, bool withTable)
 
 void TKitCustomContainer::SaveToContainerFile(const QString& name)
 {
-    QSaveFile file(name);
+    SaveFile file(name);
     if (!file.open(QIODevice::WriteOnly))
         throw KitError(QStringLiteral("Cannot create file ") + name);
     WriteShortText(file, ContainerSignature(listKind_));

@@ -2,10 +2,10 @@
 
 #include "KitCompressedBlocks.h"
 #include "KitStreamRecords.h"
+#include "platform/SaveFile.h"
 
 #include <QBuffer>
 #include <QFile>
-#include <QSaveFile>
 #include <QtEndian>
 
 namespace {
@@ -161,7 +161,7 @@ void TKitWave::LoadWaveFile(const QString& name)
 
 void TKitWave::SaveWaveFile(const QString& name) const
 {
-    QSaveFile file(name);
+    SaveFile file(name);
     if (!file.open(QIODevice::WriteOnly))
         throw KitError(QStringLiteral("Cannot create file ") + name);
     SaveWaveStream(file);

@@ -31,7 +31,7 @@ void TForm1::wireFieldRules()
     for (int n = 1; n <= 2 * PinCount; ++n) {
         auto* edit = control<QLineEdit>(QStringLiteral("Edit%1").arg(n));
         KeyFilterInput::install(edit, edit, PinMaxLength, filterPinKey);
-        exitChecks_->add(edit, [this, edit] {
+        exitChecks_->add(edit, [edit] {
             const PinExit exit = applyPinExitCheck(edit->text());
             if (!exit.tooShort)
                 return ExitChecks::Verdict::Accept;

@@ -27,7 +27,8 @@ NameCards readNameCardFile(const QString& path, CardSize currentSize);
 
 // Writes every key, empty values too, replacing their values in place and
 // keeping every other line of an existing file. The file is replaced whole
-// or not at all; raises AppError when it can't be written.
+// or not at all (where the folder takes no new file, a writable file is
+// rewritten in place); raises AppError when it can't be written.
 void writeNameCardFile(const QString& path, const NameCards& cards);
 
 } // namespace namecards

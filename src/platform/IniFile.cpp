@@ -1,9 +1,9 @@
 #include "IniFile.h"
 
 #include "Cp1250.h"
+#include "SaveFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -157,7 +157,7 @@ bool IniFile::save() const
     QString text;
     for (qsizetype i = 0; i < lines_.size(); ++i)
         text += lines_.at(i) + endings_.at(i);
-    QSaveFile file(path_);
+    SaveFile file(path_);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     const QByteArray bytes = cp1250::encode(text);

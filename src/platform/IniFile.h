@@ -30,8 +30,9 @@ public:
 
     void write(const QString& section, const QString& key, const QString& value);
 
-    // Writes the file atomically; false when it could not be written (the old
-    // file is then left as it was).
+    // Writes the file atomically (SaveFile: in place where the folder takes no
+    // new file); false when it could not be written (the old file is then
+    // left as it was, unless it was being written in place).
     bool save() const;
 
 private:

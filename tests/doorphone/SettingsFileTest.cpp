@@ -1,6 +1,7 @@
 #include "doorphone/DoorPhoneSettingsFile.h"
 
 #include "support/FakeSettingFields.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/TempFolder.h"
 
 #include "common/InOutError.h"
@@ -12,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <functional>
 #include <tuple>
@@ -402,16 +402,32 @@ TEST_F(SettingsFile, AFailedSaveKeepsTheOldFile)
 
 TEST_F(SettingsFile, AFailedSaveInAReadOnlyFolderKeepsTheOldFile)
 {
-    if (::geteuid() == 0)
+    if (ReadOnlyFolder::ignoredByThisUser())
         GTEST_SKIP() << "permissions don't stop root";
     folder.write(QStringLiteral("nastaveni.XDI"), "old settings");
-    ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 0555), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(path()).constData(), 0444), 0);
     FakeSettingFields f;
     fillFields(f);
-    const QString error = errorOf([&] { SaveToSettingsFile(path(), f); });
-    ::chmod(QFile::encodeName(folder.path()).constData(), 0755);
-    EXPECT_EQ(error, QStringLiteral("File access denied"));
+    const ReadOnlyFolder readOnly(folder.path());
+    EXPECT_EQ(errorOf([&] { SaveToSettingsFile(path(), f); }), QStringLiteral("File access denied"));
     EXPECT_EQ(folder.read(QStringLiteral("nastaveni.XDI")), "old settings");
+    EXPECT_EQ(errorOf([&] { SaveToSettingsFile(path(QStringLiteral("novy.XDI")), f); }),
+              QStringLiteral("File access denied"));
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("novy.XDI"))));
+}
+
+// The user may rewrite the file but not add one beside it: the save has no
+// room for its temporary file and writes the file in place.
+TEST_F(SettingsFile, ASaveInAReadOnlyFolderRewritesAWritableFile)
+{
+    if (ReadOnlyFolder::ignoredByThisUser())
+        GTEST_SKIP() << "permissions don't stop root";
+    folder.write(QStringLiteral("nastaveni.XDI"), QByteArray(3000, 'x'));
+    FakeSettingFields f;
+    fillFields(f);
+    const ReadOnlyFolder readOnly(folder.path());
+    EXPECT_EQ(errorOf([&] { SaveToSettingsFile(path(), f); }), QStringLiteral("no error"));
+    EXPECT_EQ(folder.read(QStringLiteral("nastaveni.XDI")), goldenFile());
 }
 
 TEST_F(SettingsFile, AValueLengthAbove32ReadsTheWholeArea)

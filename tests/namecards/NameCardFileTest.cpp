@@ -2,6 +2,7 @@
 
 #include "platform/Cp1250.h"
 #include "platform/ErrorEdge.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/TempFolder.h"
 
 #include <QDir>
@@ -164,6 +165,22 @@ TEST(NameCardFile, AFileThatCantBeWrittenIsAnErrorAndLeavesNothing)
     EXPECT_EQ(errorOf([&] { writeNameCardFile(dir.file("folder.XDL"), sampleCards()); }),
               "Unable to write to " + dir.file("folder.XDL"));
     EXPECT_TRUE(QFileInfo(dir.file("folder.XDL")).isDir());
+}
+
+// The user may rewrite the file but not add one beside it.
+TEST(NameCardFile, AReadOnlyFolderTakesTheCardsIntoAWritableFile)
+{
+    if (ReadOnlyFolder::ignoredByThisUser())
+        GTEST_SKIP() << "permissions don't stop root";
+    TempFolder dir;
+    dir.write("cards.XDL", "; kept\r\n[N]\r\n1=old\r\n");
+    const NameCards cards = sampleCards();
+    const ReadOnlyFolder readOnly(dir.path());
+    EXPECT_EQ(errorOf([&] { writeNameCardFile(dir.file("cards.XDL"), cards); }), "<no error>");
+    EXPECT_TRUE(dir.read("cards.XDL").startsWith("; kept\r\n[N]\r\n1=\xF8\xE1" "dek 1\r\n"));
+    EXPECT_EQ(readNameCardFile(dir.file("cards.XDL"), CardSize::Size22x62).lines, cards.lines);
+    EXPECT_EQ(errorOf([&] { writeNameCardFile(dir.file("new.XDL"), cards); }),
+              "Unable to write to " + dir.file("new.XDL"));
 }
 
 TEST(NameCardFile, TheExtensionIgnoresCaseAndBlanks)

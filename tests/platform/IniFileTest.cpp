@@ -1,5 +1,6 @@
 #include "platform/Cp1250.h"
 #include "platform/IniFile.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -134,4 +135,18 @@ TEST(IniWrite, FailureLeavesOldFile)
     ini.write("A", "x", "2");
     EXPECT_FALSE(ini.save());
     EXPECT_EQ(dir.read("a.ini"), QByteArray("[A]\nx=1\n"));
+}
+
+// Config.ini and the language files in a working folder the user may not add
+// files to: the write still reaches a file the user may write.
+TEST(IniWrite, AReadOnlyFolderTakesTheValueIntoAWritableFile)
+{
+    if (ReadOnlyFolder::ignoredByThisUser())
+        GTEST_SKIP() << "permissions don't stop root";
+    TempFolder dir;
+    dir.write("Config.ini", "[Setup]\r\nLang=Cesky.lng\r\nColor=1\r\n");
+    const ReadOnlyFolder readOnly(dir.path());
+    EXPECT_TRUE(WritePrivateProfileString("Setup", "Lang", "English.lng", dir.file("Config.ini")));
+    EXPECT_EQ(dir.read("Config.ini"), QByteArray("[Setup]\r\nLang=English.lng\r\nColor=1\r\n"));
+    EXPECT_FALSE(WritePrivateProfileString("Setup", "Lang", "English.lng", dir.file("New.ini")));
 }
