@@ -24,6 +24,8 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 
+#include <sys/stat.h>
+
 using doorphone::LanguageKey;
 using doorphone::LanguagePlace;
 using doorphone::TextTable;
@@ -380,6 +382,8 @@ TEST_F(Language, LogosLoadWhenTheirFilesExistAndABrokenOneChangesNothing)
     blue.fill(Qt::blue);
     ASSERT_TRUE(blue.save(dir.file("LOGO.bmp")));
     dir.write("broken.bmp", "BM not a picture");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.file("pipe.bmp")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", dir.file("zero.bmp")));
     QLabel* mainLogo = main().control<QLabel>("Image1");
     QLabel* aboutLogo = forms().Form2->Image1;
     const struct
@@ -394,6 +398,9 @@ TEST_F(Language, LogosLoadWhenTheirFilesExistAndABrokenOneChangesNothing)
         {"nothere.bmp", "", {}, {}, false},
         {"broken.bmp", "logo.bmp", {}, {40, 20}, true},
         {"", "broken.bmp", {}, {}, true},
+        // Neither waits nor reads without end; each is told.
+        {"pipe.bmp", "logo.bmp", {}, {40, 20}, true},
+        {"", "zero.bmp", {}, {}, true},
     };
     for (const auto& c : cases) {
         QPixmap before(5, 5);

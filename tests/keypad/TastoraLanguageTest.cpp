@@ -16,6 +16,8 @@
 #include <QPixmap>
 #include <QRegularExpression>
 
+#include <sys/stat.h>
+
 using keypad::LanguageKey;
 using keypad::LanguagePlace;
 
@@ -221,12 +223,18 @@ TEST_F(TastoraLanguage, TheAboutLogoLoadsWhenItsFileExistsAndABrokenOneChangesNo
     blue.fill(Qt::blue);
     ASSERT_TRUE(blue.save(dir.file("LOGO.bmp")));
     dir.write("broken.bmp", "BM not a picture");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.file("pipe.bmp")).constData(), 0600), 0);
     const struct
     {
         const char* name;
         QSize size;
         bool message;
-    } cases[] = {{"logo.BMP", {40, 20}, false}, {"nothere.bmp", {5, 5}, false}, {"broken.bmp", {5, 5}, true}};
+    } cases[] = {
+        {"logo.BMP", {40, 20}, false},
+        {"nothere.bmp", {5, 5}, false},
+        {"broken.bmp", {5, 5}, true},
+        {"pipe.bmp", {5, 5}, true}, // told at once, never waited on
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QPixmap before(5, 5);
