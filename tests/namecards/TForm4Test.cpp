@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namecards::CardSize;
 using namecards::TForm4;
 
@@ -224,6 +226,8 @@ TEST_F(CardWindow, AFileWithOnlyLinesChoosesTheSmallSizeAndNoPictures)
 TEST_F(CardWindow, LoadRefusesWhatIsNoNameCardFileAndChangesNothing)
 {
     dir.write("cards.XDI", "[N]\r\n1=x\r\n");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.file("pipe.XDL")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", dir.file("zero.XDL")));
     const struct
     {
         std::optional<QString> answer;
@@ -234,6 +238,9 @@ TEST_F(CardWindow, LoadRefusesWhatIsNoNameCardFileAndChangesNothing)
         {QStringLiteral("/a.XDL"), "Nebyl vybrán žádný soubor", true},
         {dir.file("cards.XDI"), "Vybraný soubor není soubor s vizitkami", false},
         {dir.file("missing.XDL"), "File not found", true},
+        // Neither waits for a writer nor reads without end.
+        {dir.file("pipe.XDL"), "File access denied", true},
+        {dir.file("zero.XDL"), "File access denied", true},
     };
     for (const auto& c : cases) {
         window.Edit(1)->setText("zůstává");
