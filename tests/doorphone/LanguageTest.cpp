@@ -12,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QHash>
@@ -335,6 +336,29 @@ TEST_F(Language, FallbackRules)
         EXPECT_EQ(dialogs.messages,
                   c.message ? QStringList{"Language file error / chybí jazykový soubor"} : QStringList{})
             << c.name;
+    }
+}
+
+TEST_F(Language, AFileThatCantBeReadIsToldAndChangesNothing)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.file("Roura.lng")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", dir.file("Nuly.lng")));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("Slozka.lng"));
+    dir.write("Velky.lng", "[MESSAGE]\r\n35=Large\r\n" + QByteArray(IniFile::MaxFileBytes, ';'));
+    copyShipped("English.lng");
+    dir.write("Cesky.lng", "[MESSAGE]\r\n35=Czech text\r\n");
+    for (const char* name : {"Roura.lng", "Nuly.lng", "Slozka.lng", "Velky.lng"}) {
+        SCOPED_TRACE(name);
+        load("English.lng");
+        dialogs.messages.clear();
+        dir.write("Config.ini", "[Setup]\r\nLang=English.lng\r\nColor=2\r\n");
+        // A pipe without a writer: the load must not wait for one.
+        load(QString::fromLatin1(name));
+        EXPECT_EQ(dialogs.messages, QStringList{"Language file error / chybí jazykový soubor"});
+        EXPECT_EQ(main().Texts[TextTable::CommunicationErrorMsg], "Communication error");
+        EXPECT_EQ(main().Soubor1->title(), "File");
+        EXPECT_TRUE(QFile::exists(dir.file("Config.ini"))); // no fall back to another language
+        EXPECT_EQ(main().Texts[TextTable::LanguageFile], dir.file(QString::fromLatin1(name)));
     }
 }
 
