@@ -128,16 +128,21 @@ TEST_F(CardWindow, APictureHidesTheFirstFourLinesOnlyOnTheLargeSizes)
     EXPECT_EQ(window.Images[0]->pixmap().size(), QSize(100, 50));
 }
 
-TEST_F(CardWindow, CancellingThePictureDialogChangesNothing)
+TEST_F(CardWindow, CancellingThePictureDialogRemovesThePicture)
 {
     check(CardSize::Size41x62);
+    window.Edit(13)->setText("třetí");
     dialogs.answerFile(picture("logo.bmp", 220, 80));
     window.PictureButtons[2]->click();
+    ASSERT_FALSE(window.Images[2]->isHidden());
     dialogs.answerFile(std::nullopt);
     window.PictureButtons[2]->click();
-    EXPECT_EQ(window.PictureFile[2], dir.file("logo.bmp"));
-    EXPECT_TRUE(window.PanelHasPicture[2]);
-    EXPECT_FALSE(window.Images[2]->isHidden());
+    EXPECT_TRUE(window.PictureFile[2].isEmpty());
+    EXPECT_FALSE(window.PanelHasPicture[2]);
+    EXPECT_TRUE(window.Images[2]->isHidden());
+    EXPECT_FALSE(window.Edit(13)->isHidden());
+    EXPECT_EQ(window.Edit(13)->text(), "třetí");
+    EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
 TEST_F(CardWindow, ATooLargePictureIsRefusedYetItsCardStillPrints)
@@ -155,17 +160,27 @@ TEST_F(CardWindow, ATooLargePictureIsRefusedYetItsCardStillPrints)
     }
 }
 
-TEST_F(CardWindow, APictureThatCantBeLoadedKeepsTheOldOne)
+TEST_F(CardWindow, APictureThatCantBeLoadedIsToldItsPathTakenAndThePanelNotRefreshed)
 {
-    check(CardSize::Size41x62);
-    dialogs.answerFile(picture("logo.bmp", 220, 80));
-    window.PictureButtons[0]->click();
     dir.write("broken.bmp", "BM not a picture");
-    dialogs.answerFile(dir.file("broken.bmp"));
-    window.PictureButtons[0]->click();
-    ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_EQ(window.PictureFile[0], dir.file("logo.bmp"));
-    EXPECT_FALSE(window.Images[0]->isHidden());
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.file("pipe.bmp")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", dir.file("zero.bmp")));
+    check(CardSize::Size41x62);
+    for (const char* name : {"broken.bmp", "pipe.bmp", "zero.bmp"}) {
+        SCOPED_TRACE(name);
+        const QString path = dir.file(QString::fromLatin1(name));
+        dialogs.messages.clear();
+        dialogs.answerFile(picture("logo.bmp", 220, 80));
+        window.PictureButtons[0]->click();
+        // A pipe without a writer and an endless device are told at once.
+        dialogs.answerFile(path);
+        window.PictureButtons[0]->click();
+        ASSERT_EQ(dialogs.messages.size(), 1);
+        EXPECT_TRUE(dialogs.messages.at(0).contains(path)) << dialogs.messages.at(0).toStdString();
+        EXPECT_EQ(window.PictureFile[0], path);
+        EXPECT_FALSE(window.PanelHasPicture[0]);
+        EXPECT_FALSE(window.Images[0]->isHidden()); // the refresh did not run
+    }
 }
 
 TEST_F(CardWindow, APictureThatIsGoneShowsItsLinesAndTheOthersStillRefresh)
