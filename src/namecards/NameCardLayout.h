@@ -33,6 +33,14 @@ public:
     void printCards(const NameCards& cards, const std::array<bool, CardCount>& panelHasPicture,
                     const PlacePictures& pictures);
 
+    // The places of PlacePictures whose picture printCards draws on pages of
+    // this resolution and printable height (in dots): a card is printed at
+    // the place, the size shows pictures and the place's path is set. Asked
+    // before the job begins, so that only these pictures are loaded.
+    static std::array<bool, CardCount> drawnPicturePlaces(const NameCards& cards,
+                                                          const std::array<bool, CardCount>& panelHasPicture,
+                                                          int dotsPerInch, int pageHeight);
+
     // Empties the card lines.
     void vympomst();
     // Prints the card in CardLines at the next place, or skips it when it has
@@ -48,7 +56,10 @@ public:
 private:
     struct Geometry;
     static const Geometry& geometryOf(CardSize size);
-    int toDots(double mm) const;
+    // The frame of the card at the next place, in dots. A card that would
+    // pass the page's foot moves to row 0 of a new page (`pageBroken` set).
+    static QRect placeCard(const Geometry& g, double dotsPerMm, int pageHeight, int& row, int& column,
+                           bool& pageBroken);
     std::array<int, LinesPerCard> fitFontSizes(const Geometry& g, int n, std::array<QSize, LinesPerCard>& extents);
     void putLine(int i, int fontSize, int width, double y, int x1);
     bool drawPicture(const Geometry& g, const std::array<int, LinesPerCard>& sizes,

@@ -244,3 +244,58 @@ TEST_F(Layout, AFullSizePictureAt600DotsPerInchIs46By16Millimetres)
     EXPECT_EQ(canvas.textOf("pátý")->y, int(4 * D + y1 + 2 * gap + HP));
     EXPECT_EQ(canvas.textOf("šestý")->y, int(4 * D + y1 + 3 * gap + HP + 90));
 }
+
+TEST_F(Layout, OnlyThePicturesOfPrintedCardsInTheFirstTwoRowsAreDrawn)
+{
+    const QString path = QStringLiteral("/obr/a.bmp");
+    const struct
+    {
+        const char* name;
+        CardSize size;
+        std::initializer_list<QStringList> panels;
+        std::array<bool, 4> hasPicture;
+        std::array<QString, 4> paths;
+        int pageHeightMm;
+        std::array<bool, 4> drawn;
+    } cases[] = {
+        {"small sizes show none", CardSize::Size28x62, {{"A"}, {"B"}, {"C"}, {"D"}}, {true, true, true, true},
+         {path, path, path, path}, 297, {}},
+        {"every card printed", CardSize::Size41x62, {{"A"}, {"B"}, {"C"}, {"D"}}, {}, {path, path, path, path},
+         297, {true, true, true, true}},
+        {"an empty panel moves the cards on", CardSize::Size41x62, {{}, {"B"}, {"C"}, {"D"}}, {},
+         {path, path, path, path}, 297, {true, true, true, false}},
+        {"an empty panel with a picture prints", CardSize::Size56x62, {{}, {"B"}}, {true, false, false, false},
+         {path, path, path, path}, 297, {true, true, false, false}},
+        {"hidden lines count as text", CardSize::Size41x62, {{"", "", "", "", "pátý"}}, {},
+         {path, path, path, path}, 297, {true, false, false, false}},
+        {"a line beyond the size does not", CardSize::Size41x62, {{"", "", "", "", "", "šestý"}}, {},
+         {path, path, path, path}, 297, {}},
+        {"a short path is none", CardSize::Size41x62, {{"A"}, {"B"}}, {}, {"a.b", path, "", path}, 297,
+         {false, true, false, false}},
+        {"a new page starts at the first place", CardSize::Size56x62, {{"A"}, {"B"}, {"C"}, {"D"}}, {},
+         {path, path, path, path}, 150, {true, true, false, false}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        NameCards cards = cardsOf(c.size, c.panels);
+        cards.pictureFiles = c.paths;
+        canvas = RecordingCanvas();
+        canvas.pageHeightMm = c.pageHeightMm;
+        const std::array<bool, 4> drawn =
+            NameCardLayout::drawnPicturePlaces(cards, c.hasPicture, canvas.dotsPerInch(), canvas.pageHeight());
+        EXPECT_EQ(drawn, c.drawn);
+
+        // The print draws just these, given a picture for every place with
+        // a path; each place's picture is told by its width.
+        PlacePictures pictures;
+        for (int k = 0; k < 4; ++k) {
+            if (c.paths[std::size_t(k)].size() > 3)
+                pictures[std::size_t(k)] = QImage(10 + k, 10, QImage::Format_RGB32);
+        }
+        print(cards, c.hasPicture, pictures);
+        std::array<bool, 4> printed{};
+        for (const auto& picture : canvas.pictures)
+            printed[std::size_t(picture.size.width() - 10)] = true;
+        EXPECT_EQ(printed, c.drawn);
+    }
+}

@@ -1,6 +1,8 @@
 #include "FakeCardHost.h"
+#include "RecordingCanvas.h"
 
 #include "groupbox/KitSystemColors.h"
+#include "namecards/NameCardLayout.h"
 #include "namecards/TForm4.h"
 #include "platform/Cp1250.h"
 #include "support/ScriptedDialogs.h"
@@ -19,6 +21,7 @@
 #include <sys/stat.h>
 
 using namecards::CardSize;
+using namecards::NameCardLayout;
 using namecards::TForm4;
 
 namespace {
@@ -399,13 +402,76 @@ TEST_F(CardPrint, PrintingMakesOneJob)
 
 TEST_F(CardPrint, APictureThatCantBeLoadedIsToldAndNothingPrints)
 {
+    dir.write("broken.bmp", "BM not a picture");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.file("pipe.bmp")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", dir.file("zero.bmp")));
     check(CardSize::Size41x62);
+    for (const char* name : {"gone.bmp", "broken.bmp", "pipe.bmp", "zero.bmp"}) {
+        SCOPED_TRACE(name);
+        const QString path = dir.file(QString::fromLatin1(name));
+        dialogs.messages.clear();
+        window.PictureFile[0] = path;
+        dialogs.answerPrint(true);
+        window.Button1->click();
+        ASSERT_EQ(dialogs.messages.size(), 1);
+        EXPECT_TRUE(dialogs.messages.at(0).contains(path)) << dialogs.messages.at(0).toStdString();
+        EXPECT_FALSE(QFile::exists(dir.file("cards.pdf")));
+        EXPECT_TRUE(window.Button1->isEnabled());
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+}
+
+TEST_F(CardPrint, OnlyThePicturesThePrintDrawsAreLoaded)
+{
+    // Panel 1 empty: panels 2 to 4 take the first three places, and no card
+    // takes the fourth place's picture.
+    check(CardSize::Size41x62);
+    window.Edit(1)->clear();
+    window.Edit(7)->setText("druhý");
+    window.Edit(13)->setText("třetí");
+    window.Edit(19)->setText("čtvrtý");
+    window.PictureFile[0] = picture("logo.bmp", 220, 80);
+    window.PictureFile[3] = dir.file("gone.bmp");
     dialogs.messages.clear();
-    window.PictureFile[0] = dir.file("gone.bmp");
     dialogs.answerPrint(true);
     window.Button1->click();
-    EXPECT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_TRUE(dir.read("cards.pdf").contains("/Subtype /Image"));
+
+    // With panel 1 filled the fourth card takes the fourth place.
+    QFile::remove(dir.file("cards.pdf"));
+    window.Edit(1)->setText("první");
+    dialogs.answerPrint(true);
+    window.Button1->click();
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages.at(0).contains(dir.file("gone.bmp")));
     EXPECT_FALSE(QFile::exists(dir.file("cards.pdf")));
-    EXPECT_TRUE(window.Button1->isEnabled());
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(CardPrint, ACardWhosePictureWasRemovedPrintsWithoutItOrNotAtAll)
+{
+    // Panel 1 has a line, panel 2 none.
+    check(CardSize::Size41x62);
+    for (QPushButton* button : {window.PictureButtons[0], window.PictureButtons[1]}) {
+        dialogs.answerFile(picture("logo.bmp", 220, 80));
+        button->click();
+    }
+    const auto framedCards = [this] {
+        RecordingCanvas canvas;
+        NameCardLayout(canvas).printCards(window.cards(), window.PanelHasPicture, {});
+        return canvas.frames.size();
+    };
+    ASSERT_EQ(framedCards(), 2);
+
+    for (QPushButton* button : {window.PictureButtons[0], window.PictureButtons[1]}) {
+        dialogs.answerFile(std::nullopt);
+        button->click();
+    }
+    EXPECT_EQ(framedCards(), 1);
+    dialogs.answerPrint(true);
+    window.Button1->click();
+    const QByteArray pdf = dir.read("cards.pdf");
+    EXPECT_TRUE(pdf.startsWith("%PDF"));
+    EXPECT_FALSE(pdf.contains("/Subtype /Image"));
+    EXPECT_TRUE(dialogs.messages.isEmpty());
 }
