@@ -167,6 +167,7 @@ void NameCardLayout::vyprozm()
     canvas_.setBrushColor(QColor(0, 0, 255));
     canvas_.frameRect(frame);
     canvas_.setBrushColor(QColor(255, 255, 255));
+    inside_ = frame.adjusted(1, 1, -1, -1);
     const int x1 = frame.left();
     const int y1 = frame.top();
 
@@ -243,7 +244,7 @@ void NameCardLayout::putLine(int i, int fontSize, int width, double y, int x1)
     if (text.isEmpty())
         return;
     canvas_.setFontSize(fontSize);
-    canvas_.textOut(Trunc((CardWidth * DotsPerMm - width) / 2 + x1), Trunc(y), text);
+    canvas_.textOut(Trunc((CardWidth * DotsPerMm - width) / 2 + x1), Trunc(y), text, inside_);
 }
 
 bool NameCardLayout::drawPicture(const Geometry& g, const std::array<int, LinesPerCard>& sizes,

@@ -22,7 +22,8 @@ using PlacePictures = std::array<QImage, CardCount>;
 class NameCardLayout
 {
 public:
-    // Fitting shrinks a line no further; a line still too wide prints at it.
+    // Fitting shrinks a line no further; a line still too wide prints at it,
+    // cut at its card's edges.
     static constexpr int LowestFontSize = 3;
 
     explicit NameCardLayout(CardCanvas& canvas);
@@ -68,6 +69,9 @@ private:
     CardCanvas& canvas_;
     CardSize size_ = CardSize::Size22x62;
     PlacePictures pictures_;
+    // The inside of the card being printed: its text is cut to it, so a line
+    // that can't shrink enough stays on its card and leaves the frame whole.
+    QRect inside_;
     // A new page is started only once something is drawn on it, so a card
     // that breaks the page and is then skipped leaves no empty sheet.
     bool pagePending_ = false;

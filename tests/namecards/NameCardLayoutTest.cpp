@@ -245,6 +245,31 @@ TEST_F(Layout, AFullSizePictureAt600DotsPerInchIs46By16Millimetres)
     EXPECT_EQ(canvas.textOf("šestý")->y, int(4 * D + y1 + 3 * gap + HP + 90));
 }
 
+TEST_F(Layout, EveryLineStaysInsideItsCard)
+{
+    // Lines too wide even at the lowest size are cut at the card's inside,
+    // which leaves the frame whole; a line that fits is not cut.
+    const QString wide(2000, u'x');
+    PlacePictures pictures;
+    pictures[0] = QImage(40, 20, QImage::Format_RGB32);
+    for (const CardSize size : {CardSize::Size22x62, CardSize::Size28x62, CardSize::Size41x62, CardSize::Size56x62}) {
+        SCOPED_TRACE(int(size));
+        canvas = RecordingCanvas();
+        print(cardsOf(size, {{wide, wide, wide, wide, wide, wide}, {"krátký", wide}}), {}, pictures);
+        ASSERT_EQ(canvas.frames.size(), 2);
+        for (const auto& t : canvas.texts) {
+            const QRect cell(t.x, t.y, int(t.text.size()) * t.fontSize * 2, t.fontSize * 3);
+            // A line is centred on its card, the left card's middle at 41 mm.
+            const QRect card = canvas.frames[cell.center().x() < 785 ? 0 : 1].rect;
+            EXPECT_FALSE(t.ink().isEmpty());
+            EXPECT_TRUE(card.adjusted(1, 1, -1, -1).contains(t.ink())) << t.ink().x() << ' ' << t.ink().width();
+            if (t.text.size() < 10) {
+                EXPECT_EQ(t.ink(), cell);
+            }
+        }
+    }
+}
+
 TEST_F(Layout, OnlyThePicturesOfPrintedCardsInTheFirstTwoRowsAreDrawn)
 {
     const QString path = QStringLiteral("/obr/a.bmp");
