@@ -9,7 +9,9 @@
 #include "support/TempFolder.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -333,6 +335,29 @@ TEST_F(CardWindow, TypingStopsAtFortyCharacters)
 {
     QTest::keyClicks(window.Edit(1), QString(45, u'a'));
     EXPECT_EQ(window.Edit(1)->text(), QString(40, u'a'));
+}
+
+TEST_F(CardWindow, ALineTakesOnlyWhatTheFileCanHold)
+{
+    // A character the file's code page has no byte for, and one beyond 16
+    // bits, which a key brings as two halves.
+    const QChar foreign(u'\u4E2D');
+    ASSERT_EQ(cp1250::encodeChar(foreign), -1);
+    const QString beyond = QString::fromUtf8("\xF0\x9F\x98\x80");
+    QLineEdit* line = window.Edit(1);
+    line->setFocus();
+
+    for (const QString& key : {QStringLiteral("Ř"), QString(foreign), beyond, QStringLiteral("€")}) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, key);
+        QApplication::sendEvent(line, &press);
+    }
+    EXPECT_EQ(line->text(), "Ř€");
+
+    QApplication::clipboard()->setText(QStringLiteral("a") + foreign + beyond + QStringLiteral("ž"));
+    QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(line->text(), "Ř€až");
+    QTest::keyClick(line, Qt::Key_Backspace);
+    EXPECT_EQ(line->text(), "Ř€a");
 }
 
 TEST_F(CardWindow, BackspaceDeletesInALineFullOrNot)
