@@ -56,7 +56,9 @@ bool KeyFilterInput::eventFilter(QObject*, QEvent* event)
         if (key->key() == Qt::Key_Backspace)
             return filter_(QChar(Backspace)).isNull();
         const QString text = key->text();
-        if (text.size() != 1 || !text.at(0).isPrint()
+        // A character beyond 16 bits comes as two halves: it types all the
+        // same and goes through the filter.
+        if (text.isEmpty() || (text.size() == 1 && !text.at(0).isPrint())
             || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
             return false; // keys that type nothing (Delete, arrows, Home, End) pass
         if (!edit_->isReadOnly())

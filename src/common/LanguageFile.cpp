@@ -6,23 +6,48 @@
 #include "platform/WorkFolder.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 
 namespace language {
 
+namespace {
+
+// Anything at the path counts as there, so that a folder or a pipe of the
+// file's name is refused with the message rather than sending the load to
+// another language.
+bool isThere(const QString& path)
+{
+    return !path.isEmpty() && QFileInfo::exists(workfolder::resolve(path));
+}
+
 bool FindLanguageFile(const QString& workDir, QString& languageFile)
 {
-    if (workfolder::fileExists(languageFile))
+    if (isThere(languageFile))
         return true;
     if (!configini::exists(workDir))
         return true;
     QFile::remove(configini::path(workDir));
     languageFile = workDir + u'/' + QString::fromUtf16(FallbackFile);
-    if (workfolder::fileExists(languageFile))
+    if (isThere(languageFile))
         return true;
     dialogs::ShowMessage(QString::fromUtf16(MissingFileText));
     return false;
+}
+
+} // namespace
+
+std::optional<LanguageFile> OpenLanguageFile(const QString& workDir, QString& languageFile)
+{
+    if (!FindLanguageFile(workDir, languageFile))
+        return std::nullopt;
+    std::optional<LanguageFile> file(std::in_place, languageFile);
+    if (file->refused()) {
+        dialogs::ShowMessage(QString::fromUtf16(MissingFileText));
+        return std::nullopt;
+    }
+    return file;
 }
 
 LanguageFile::LanguageFile(const QString& path)

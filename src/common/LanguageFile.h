@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 // The language files (*.lng) both programs read: ini text in cp1250 in the
 // working folder, sections "Name", "Menu", "TAB1" to "TAB4", "MESSAGE",
 // "OTHER", "HINT" with numbered keys. Each program reads the keys it knows;
@@ -17,19 +19,15 @@ inline constexpr char16_t FallbackFile[] = u"Cesky.lng";
 // Not from any language file: there is none to take it from.
 inline constexpr char16_t MissingFileText[] = u"Language file error / chybí jazykový soubor";
 
-// The fallback rules every load starts with. When no file exists at
-// `languageFile` and Config.ini is in `workDir`, Config.ini is deleted and
-// `languageFile` becomes "Cesky.lng" in `workDir`; when that is missing too,
-// the message above is shown and the result is false: the load ends and every
-// text stays as it was. Without Config.ini the load goes on with the missing
-// file, so every key gives its default.
-bool FindLanguageFile(const QString& workDir, QString& languageFile);
-
 // One language file, read whole when opened (a missing file reads as empty).
 class LanguageFile
 {
 public:
     explicit LanguageFile(const QString& path);
+
+    // Something is at the path that could not be read: a folder, a pipe, a
+    // device, a file too large or not readable.
+    bool refused() const { return ini_.refused(); }
 
     // The key's text, cut to 2047 characters; the default when the section
     // or key is missing; an empty text when the key is there with no value.
@@ -38,6 +36,16 @@ public:
 private:
     IniFile ini_;
 };
+
+// The language file a load reads, found by the fallback rules every load
+// starts with. When nothing is at `languageFile` and Config.ini is in
+// `workDir`, Config.ini is deleted and `languageFile` becomes "Cesky.lng" in
+// `workDir`; when nothing is there either, MissingFileText is shown and the
+// result is empty: the load ends and every text stays as it was. Without
+// Config.ini the load goes on with the missing file, so every key gives its
+// default. A file that is there but can't be read ends the load with the same
+// message and changes nothing.
+std::optional<LanguageFile> OpenLanguageFile(const QString& workDir, QString& languageFile);
 
 struct Entry
 {

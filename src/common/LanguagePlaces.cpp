@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -68,7 +69,9 @@ void loadPictureFile(QObject* target, const QString& workDir, const QString& nam
     if (!label || name.isEmpty())
         return;
     const QString path = workfolder::pathOf(workDir, name);
-    if (!workfolder::fileExists(path))
+    // Anything of that name is tried, so that a folder or a pipe is told
+    // as a picture that can't be read rather than passed over.
+    if (!QFileInfo::exists(path))
         return;
     label->setPixmap(QPixmap::fromImage(loadPicture(path)));
 }

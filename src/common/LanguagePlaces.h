@@ -16,8 +16,9 @@ void setCaption(QObject* target, const QString& text);
 void setHint(QObject* target, const QString& text);
 
 // Loads the picture file `name` of the working folder into a picture
-// control when the file exists; raises the picture loader's error when it
-// can't be loaded, and the control keeps its picture.
+// control when anything of that name is there; raises the picture loader's
+// error when it can't be loaded (also when it is a folder, a pipe or a
+// device), and the control keeps its picture.
 void loadPictureFile(QObject* target, const QString& workDir, const QString& name);
 
 } // namespace language

@@ -89,12 +89,13 @@ void TForm1::LoadLanguage()
 {
     RememberWorkDir();
     const QString workDir = Texts[TextTable::WorkDir];
-    if (!language::FindLanguageFile(workDir, Texts[TextTable::LanguageFile]))
+    const std::optional<language::LanguageFile> file =
+        language::OpenLanguageFile(workDir, Texts[TextTable::LanguageFile]);
+    if (!file)
         return;
-    const language::LanguageFile file(Texts[TextTable::LanguageFile]);
     QStringList pictureErrors;
     for (const LanguageKey& k : languageKeys()) {
-        const QString text = k.readFrom(file);
+        const QString text = k.readFrom(*file);
         if (k.place != LanguagePlace::Picture) {
             placeLanguageText(forms_, k, text);
             continue;

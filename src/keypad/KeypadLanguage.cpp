@@ -63,11 +63,11 @@ void applyBuiltInTexts(Forms& forms)
 void TForm1::LoadLanguage()
 {
     RememberWorkDir();
-    if (!language::FindLanguageFile(WorkDir, LanguageFile))
+    const std::optional<language::LanguageFile> file = language::OpenLanguageFile(WorkDir, LanguageFile);
+    if (!file)
         return;
-    const language::LanguageFile file(LanguageFile);
     for (const LanguageKey& k : languageKeys())
-        placeLanguageText(forms_, k, k.readFrom(file));
+        placeLanguageText(forms_, k, k.readFrom(*file));
     setCaptionFromVersion();
     // A logo that can't be loaded stays as it was, and says why.
     guarded([this] { language::loadPictureFile(forms_.Form2->Image1, WorkDir, Texts.AboutLogoFile); });

@@ -28,8 +28,9 @@ public:
     virtual void setBrushColor(const QColor& color) = 0;
     // A one-dot outline of `rect` in the brush colour.
     virtual void frameRect(const QRect& rect) = 0;
-    // Text with its cell's top left at (x, y).
-    virtual void textOut(int x, int y, const QString& text) = 0;
+    // Text with its cell's top left at (x, y), cut to `clip`: nothing of it,
+    // cell or ink, reaches outside.
+    virtual void textOut(int x, int y, const QString& text, const QRect& clip) = 0;
     virtual void stretchDraw(const QRect& target, const QImage& picture) = 0;
 };
 

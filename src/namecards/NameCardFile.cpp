@@ -40,14 +40,9 @@ QString CardFileExtension(const QString& fileName)
 NameCards readNameCardFile(const QString& path, CardSize currentSize)
 {
     // A missing file would read as empty and wipe the window: it is an error.
-    const QFileInfo info(path);
-    if (!info.exists())
-        throw InOutError(InOutError::FileNotFound);
-    if (!info.isFile())
-        throw InOutError(InOutError::AccessDenied);
     const IniFile ini(path);
     if (!ini.existed())
-        throw InOutError(InOutError::AccessDenied);
+        throw InOutError(ini.refused() ? InOutError::AccessDenied : InOutError::FileNotFound);
 
     NameCards cards;
     for (std::size_t k = 1; k <= cards.lines.size(); ++k)

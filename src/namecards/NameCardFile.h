@@ -22,7 +22,8 @@ QString CardFileExtension(const QString& fileName);
 
 // Reads the whole file before anything changes; a missing key keeps its
 // default (empty lines and paths), a size text that chooses none keeps
-// `currentSize`. Raises AppError when the file can't be read.
+// `currentSize`. Raises AppError when the file can't be read; only a regular
+// file of at most IniFile::MaxFileBytes is read.
 NameCards readNameCardFile(const QString& path, CardSize currentSize);
 
 // Writes every key, empty values too, replacing their values in place and

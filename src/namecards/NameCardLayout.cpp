@@ -20,6 +20,39 @@ int Trunc(double value)
     return static_cast<int>(value);
 }
 
+double dotsPerMmOf(int dotsPerInch)
+{
+    return dotsPerInch * 10.0 / 254;
+}
+
+// Lines 1 to n of panel p for the size; the others stay as they are.
+void takeLines(const NameCards& cards, int p, std::array<QString, LinesPerCard>& lines)
+{
+    for (int i = 1; i <= printedLines(cards.size); ++i)
+        lines[std::size_t(i - 1)] = cards.line(p, i);
+}
+
+// A card is printed when one of its lines has text or, on the sizes with
+// pictures, when it counts as having a picture.
+bool showsCard(CardSize size, const std::array<QString, LinesPerCard>& lines, bool hasPicture)
+{
+    for (int i = 0; i < printedLines(size); ++i) {
+        if (!lines[std::size_t(i)].isEmpty())
+            return true;
+    }
+    return takesPicture(size) && hasPicture;
+}
+
+void advance(int& row, int& column)
+{
+    if (column == 0) {
+        column = 1;
+    } else {
+        ++row;
+        column = 0;
+    }
+}
+
 } // namespace
 
 struct NameCardLayout::Geometry
@@ -48,9 +81,23 @@ NameCardLayout::NameCardLayout(CardCanvas& canvas)
 {
 }
 
-int NameCardLayout::toDots(double mm) const
+QRect NameCardLayout::placeCard(const Geometry& g, double dotsPerMm, int pageHeight, int& row, int& column,
+                                bool& pageBroken)
 {
-    return Trunc(mm * DotsPerMm);
+    const auto dots = [dotsPerMm](double mm) { return Trunc(mm * dotsPerMm); };
+    for (;;) {
+        const int x1 = dots(ColumnPitch * column + LeftMargin);
+        const int y1 = dots(double(g.rowPitch) * row + TopMargin);
+        const int x2 = dots(ColumnPitch * column + LeftMargin + CardWidth);
+        const int y2 = dots(double(g.rowPitch) * row + g.bottom);
+        // The first row goes on the page even when it does not fit, rather
+        // than starting new pages without end.
+        if (row == 0 || y2 / dotsPerMm <= pageHeight / dotsPerMm - g.bottomReserve)
+            return QRect(x1, y1, x2 - x1, y2 - y1);
+        pageBroken = true;
+        row = 0;
+        column = 0;
+    }
 }
 
 void NameCardLayout::printCards(const NameCards& cards, const std::array<bool, CardCount>& panelHasPicture,
@@ -58,18 +105,44 @@ void NameCardLayout::printCards(const NameCards& cards, const std::array<bool, C
 {
     size_ = cards.size;
     pictures_ = pictures;
-    DotsPerMm = canvas_.dotsPerInch() * 10.0 / 254;
+    DotsPerMm = dotsPerMmOf(canvas_.dotsPerInch());
     CardRow = 0;
     CardColumn = 0;
     pagePending_ = false;
-    const int n = printedLines(size_);
     for (int p = 1; p <= CardCount; ++p) {
         vympomst();
-        for (int i = 1; i <= n; ++i)
-            CardLines[std::size_t(i - 1)] = cards.line(p, i);
+        takeLines(cards, p, CardLines);
         CardHasPicture = takesPicture(size_) && panelHasPicture[std::size_t(p - 1)];
         vyprozm();
     }
+}
+
+std::array<bool, CardCount> NameCardLayout::drawnPicturePlaces(const NameCards& cards,
+                                                               const std::array<bool, CardCount>& panelHasPicture,
+                                                               int dotsPerInch, int pageHeight)
+{
+    std::array<bool, CardCount> drawn{};
+    if (!takesPicture(cards.size))
+        return drawn;
+    const Geometry& g = geometryOf(cards.size);
+    const double D = dotsPerMmOf(dotsPerInch);
+    int row = 0;
+    int column = 0;
+    bool pageBroken = false;
+    for (int p = 1; p <= CardCount; ++p) {
+        std::array<QString, LinesPerCard> lines;
+        takeLines(cards, p, lines);
+        // The place is taken first, as the print takes it: a card that is
+        // then skipped may still have broken the page.
+        placeCard(g, D, pageHeight, row, column, pageBroken);
+        if (!showsCard(cards.size, lines, panelHasPicture[std::size_t(p - 1)]))
+            continue;
+        // Cards past the second row show no picture.
+        if (row <= 1 && hasPicturePath(cards.pictureFiles[std::size_t(row * 2 + column)]))
+            drawn[std::size_t(row * 2 + column)] = true;
+        advance(row, column);
+    }
+    return drawn;
 }
 
 void NameCardLayout::vympomst()
@@ -83,28 +156,8 @@ void NameCardLayout::vyprozm()
     const int n = printedLines(size_);
     const double D = DotsPerMm;
 
-    int x1 = 0;
-    int y1 = 0;
-    int x2 = 0;
-    int y2 = 0;
-    for (;;) {
-        x1 = toDots(ColumnPitch * CardColumn + LeftMargin);
-        y1 = toDots(double(g.rowPitch) * CardRow + TopMargin);
-        x2 = toDots(ColumnPitch * CardColumn + LeftMargin + CardWidth);
-        y2 = toDots(double(g.rowPitch) * CardRow + g.bottom);
-        // The first row goes on the page even when it does not fit, rather
-        // than starting new pages without end.
-        if (CardRow == 0 || y2 / D <= canvas_.pageHeight() / D - g.bottomReserve)
-            break;
-        pagePending_ = true;
-        CardRow = 0;
-        CardColumn = 0;
-    }
-
-    bool hasText = false;
-    for (int i = 0; i < n; ++i)
-        hasText = hasText || !CardLines[std::size_t(i)].isEmpty();
-    if (!hasText && !(takesPicture(size_) && CardHasPicture))
+    const QRect frame = placeCard(g, D, canvas_.pageHeight(), CardRow, CardColumn, pagePending_);
+    if (!showsCard(size_, CardLines, CardHasPicture))
         return;
 
     if (pagePending_) {
@@ -112,8 +165,11 @@ void NameCardLayout::vyprozm()
         pagePending_ = false;
     }
     canvas_.setBrushColor(QColor(0, 0, 255));
-    canvas_.frameRect(QRect(x1, y1, x2 - x1, y2 - y1));
+    canvas_.frameRect(frame);
     canvas_.setBrushColor(QColor(255, 255, 255));
+    inside_ = frame.adjusted(1, 1, -1, -1);
+    const int x1 = frame.left();
+    const int y1 = frame.top();
 
     std::array<QSize, LinesPerCard> extents;
     const std::array<int, LinesPerCard> sizes = fitFontSizes(g, n, extents);
@@ -139,12 +195,7 @@ void NameCardLayout::vyprozm()
         }
     }
 
-    if (CardColumn == 0) {
-        CardColumn = 1;
-    } else {
-        ++CardRow;
-        CardColumn = 0;
-    }
+    advance(CardRow, CardColumn);
 }
 
 std::array<int, LinesPerCard> NameCardLayout::fitFontSizes(const Geometry& g, int n,
@@ -193,7 +244,7 @@ void NameCardLayout::putLine(int i, int fontSize, int width, double y, int x1)
     if (text.isEmpty())
         return;
     canvas_.setFontSize(fontSize);
-    canvas_.textOut(Trunc((CardWidth * DotsPerMm - width) / 2 + x1), Trunc(y), text);
+    canvas_.textOut(Trunc((CardWidth * DotsPerMm - width) / 2 + x1), Trunc(y), text, inside_);
 }
 
 bool NameCardLayout::drawPicture(const Geometry& g, const std::array<int, LinesPerCard>& sizes,

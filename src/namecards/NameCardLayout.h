@@ -22,7 +22,8 @@ using PlacePictures = std::array<QImage, CardCount>;
 class NameCardLayout
 {
 public:
-    // Fitting shrinks a line no further; a line still too wide prints at it.
+    // Fitting shrinks a line no further; a line still too wide prints at it,
+    // cut at its card's edges.
     static constexpr int LowestFontSize = 3;
 
     explicit NameCardLayout(CardCanvas& canvas);
@@ -32,6 +33,14 @@ public:
     // picture; `pictures` by place on the page.
     void printCards(const NameCards& cards, const std::array<bool, CardCount>& panelHasPicture,
                     const PlacePictures& pictures);
+
+    // The places of PlacePictures whose picture printCards draws on pages of
+    // this resolution and printable height (in dots): a card is printed at
+    // the place, the size shows pictures and the place's path is set. Asked
+    // before the job begins, so that only these pictures are loaded.
+    static std::array<bool, CardCount> drawnPicturePlaces(const NameCards& cards,
+                                                          const std::array<bool, CardCount>& panelHasPicture,
+                                                          int dotsPerInch, int pageHeight);
 
     // Empties the card lines.
     void vympomst();
@@ -48,7 +57,10 @@ public:
 private:
     struct Geometry;
     static const Geometry& geometryOf(CardSize size);
-    int toDots(double mm) const;
+    // The frame of the card at the next place, in dots. A card that would
+    // pass the page's foot moves to row 0 of a new page (`pageBroken` set).
+    static QRect placeCard(const Geometry& g, double dotsPerMm, int pageHeight, int& row, int& column,
+                           bool& pageBroken);
     std::array<int, LinesPerCard> fitFontSizes(const Geometry& g, int n, std::array<QSize, LinesPerCard>& extents);
     void putLine(int i, int fontSize, int width, double y, int x1);
     bool drawPicture(const Geometry& g, const std::array<int, LinesPerCard>& sizes,
@@ -57,6 +69,9 @@ private:
     CardCanvas& canvas_;
     CardSize size_ = CardSize::Size22x62;
     PlacePictures pictures_;
+    // The inside of the card being printed: its text is cut to it, so a line
+    // that can't shrink enough stays on its card and leaves the frame whole.
+    QRect inside_;
     // A new page is started only once something is drawn on it, so a card
     // that breaks the page and is then skipped leaves no empty sheet.
     bool pagePending_ = false;

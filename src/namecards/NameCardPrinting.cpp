@@ -12,15 +12,19 @@ namespace namecards {
 
 namespace {
 
-// The pictures of the page's places. Any format the window's preview shows
-// prints, so a picture the user saw is never refused by the print.
-PlacePictures loadPlacePictures(const NameCards& cards)
+// The pictures the job will draw, loaded before it begins: one that can't
+// be loaded stops the print before any paper is used, and a path the job
+// would not draw (an empty card's place, a place past the second row) is
+// never opened. Any format the window's preview shows prints, so a picture
+// the user saw is never refused by the print.
+PlacePictures loadDrawnPictures(const QPrinter& printer, const NameCards& cards,
+                                const std::array<bool, CardCount>& panelHasPicture)
 {
+    const std::array<bool, CardCount> drawn =
+        NameCardLayout::drawnPicturePlaces(cards, panelHasPicture, printer.logicalDpiX(), printer.height());
     PlacePictures pictures;
-    if (!takesPicture(cards.size))
-        return pictures;
     for (std::size_t k = 0; k < pictures.size(); ++k) {
-        if (hasPicturePath(cards.pictureFiles[k]))
+        if (drawn[k])
             pictures[k] = loadPicture(cards.pictureFiles[k]);
     }
     return pictures;
@@ -30,7 +34,7 @@ PlacePictures loadPlacePictures(const NameCards& cards)
 
 void PrintNameCards(QPrinter& printer, const NameCards& cards, const std::array<bool, CardCount>& panelHasPicture)
 {
-    const PlacePictures pictures = loadPlacePictures(cards);
+    const PlacePictures pictures = loadDrawnPictures(printer, cards, panelHasPicture);
     printer.setDocName(QStringLiteral("Label VelaDoorPhone"));
     QPainter painter;
     if (!painter.begin(&printer))

@@ -61,13 +61,16 @@ void PainterCardCanvas::frameRect(const QRect& rect)
     painter_.fillRect(QRect(rect.right(), rect.top(), 1, rect.height()), c);
 }
 
-void PainterCardCanvas::textOut(int x, int y, const QString& text)
+void PainterCardCanvas::textOut(int x, int y, const QString& text, const QRect& clip)
 {
     const QFontMetrics metrics = painter_.fontMetrics();
     const QRect cell(x, y, metrics.horizontalAdvance(text), metrics.height());
+    painter_.save();
+    painter_.setClipRect(clip);
     if (brush_)
         painter_.fillRect(cell, *brush_);
     painter_.drawText(QPoint(x, y + metrics.ascent()), text);
+    painter_.restore();
 }
 
 void PainterCardCanvas::stretchDraw(const QRect& target, const QImage& picture)

@@ -23,7 +23,7 @@ public:
     QSize textExtent(const QString& text) override;
     void setBrushColor(const QColor& color) override;
     void frameRect(const QRect& rect) override;
-    void textOut(int x, int y, const QString& text) override;
+    void textOut(int x, int y, const QString& text, const QRect& clip) override;
     void stretchDraw(const QRect& target, const QImage& picture) override;
 
 private:

@@ -8,6 +8,7 @@
 #include "common/KeyFilterInput.h"
 #include "groupbox/KitSystemColors.h"
 #include "groupbox/TKitGroupBox.h"
+#include "platform/Cp1250.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorEdge.h"
 #include "platform/JpegImage.h"
@@ -45,6 +46,15 @@ void setLineEnabled(QLineEdit* edit, bool enabled)
     p.setColor(QPalette::Base,
                QColor::fromRgb(KitSystemColors::SystemColor(enabled ? SystemColorWindow : SystemColorScrollBar)));
     edit->setPalette(p);
+}
+
+// A card line takes what the name-card file can hold: printable characters
+// that cp1250 has a byte for (the file would keep '?' for any other).
+QChar filterCardLineKey(QChar c)
+{
+    if (c == KeyFilterInput::Backspace || (c.isPrint() && cp1250::encodeChar(c) >= 0))
+        return c;
+    return {};
 }
 
 template <class T>
@@ -153,9 +163,7 @@ void TForm4::buildPanel(int p, QWidget* parent)
         const int k = (p - 1) * LinesPerCard + i;
         auto* edit = named(new QLineEdit(panel), QStringLiteral("Edit%1").arg(k));
         edit->setMinimumWidth(260);
-        KeyFilterInput::install(edit, nullptr, MaxTypedLength, [](QChar c) {
-            return c.isPrint() || c == KeyFilterInput::Backspace ? c : QChar();
-        });
+        KeyFilterInput::install(edit, nullptr, MaxTypedLength, filterCardLineKey);
         Edits[std::size_t(k - 1)] = edit;
         grid->addWidget(edit, i - 1, 1);
     }
@@ -308,21 +316,25 @@ void TForm4::RadioButtonClick()
 void TForm4::PictureButtonClick(int p)
 {
     const auto at = std::size_t(p - 1);
+    PanelHasPicture[at] = false;
     dialogs::FileDialogRequest request;
     request.kind = dialogs::FileDialogKind::Picture;
     const std::optional<QString> chosen = dialogs::RunFileDialog(request);
-    if (!chosen)
-        return; // cancelling changes nothing
-    // A picture that can't be loaded raises here, and the old one stays.
-    const QImage picture = loadPicture(*chosen);
-    if (picture.height() > MaxPictureHeight || picture.width() > MaxPictureWidth) {
-        dialogs::ShowMessage(host_.text(CardText::PictureTooLarge));
-        PictureFile[at].clear();
-    } else {
+    if (chosen) {
         PictureFile[at] = *chosen;
+        // A picture that can't be loaded raises here: its path is kept, the
+        // panel stays without the flag and is not refreshed.
+        const QImage picture = loadPicture(*chosen);
+        if (picture.height() > MaxPictureHeight || picture.width() > MaxPictureWidth) {
+            dialogs::ShowMessage(host_.text(CardText::PictureTooLarge));
+            PictureFile[at].clear();
+        }
+        // Also after a refusal: the card prints its frame without text.
+        PanelHasPicture[at] = true;
+    } else {
+        // Cancelling is how the user removes a card's picture.
+        PictureFile[at].clear();
     }
-    // Also after a refusal: the card prints its frame without text.
-    PanelHasPicture[at] = true;
     initik();
 }
 

@@ -1,9 +1,9 @@
 #include "IniFile.h"
 
 #include "Cp1250.h"
+#include "RegularFile.h"
 #include "SaveFile.h"
 
-#include <QFile>
 
 namespace {
 
@@ -61,11 +61,13 @@ QString valueOf(const QString& line)
 IniFile::IniFile(QString path)
     : path_(std::move(path))
 {
-    QFile file(path_);
-    if (!file.open(QIODevice::ReadOnly))
+    const regularfile::Contents file = regularfile::readWhole(path_, MaxFileBytes);
+    if (!file.ok()) {
+        refused_ = !file.missing();
         return;
+    }
     existed_ = true;
-    const QString text = cp1250::decode(file.readAll());
+    const QString text = cp1250::decode(file.bytes);
     qsizetype start = 0;
     while (start < text.size()) {
         qsizetype nl = text.indexOf(u'\n', start);
@@ -154,6 +156,8 @@ void IniFile::write(const QString& section, const QString& key, const QString& v
 
 bool IniFile::save() const
 {
+    if (refused_)
+        return false;
     QString text;
     for (qsizetype i = 0; i < lines_.size(); ++i)
         text += lines_.at(i) + endings_.at(i);

@@ -16,11 +16,20 @@
 class IniFile
 {
 public:
-    // Loads the file; a missing or unreadable file reads as empty.
+    // The largest file read. Config.ini, the language files and the name-card
+    // files are a few kilobytes; this leaves room for a user's own sections.
+    static constexpr qint64 MaxFileBytes = 1024 * 1024;
+
+    // Loads the file; a missing or unreadable file reads as empty. Only a
+    // regular file of at most MaxFileBytes is read.
     explicit IniFile(QString path);
 
     const QString& path() const { return path_; }
     bool existed() const { return existed_; }
+    // Something is at the path that could not be read: a folder, a pipe, a
+    // device, a file too large or not readable. It reads as empty, and save()
+    // leaves it alone, since its other lines could not be kept.
+    bool refused() const { return refused_; }
 
     // The value, cut to maxLength characters, or the default when the section
     // or key is missing. A key with nothing after '=' gives an empty text.
@@ -31,8 +40,9 @@ public:
     void write(const QString& section, const QString& key, const QString& value);
 
     // Writes the file atomically (SaveFile: in place where the folder takes no
-    // new file); false when it could not be written (the old file is then
-    // left as it was, unless it was being written in place).
+    // new file); false when it could not be written or was refused on loading
+    // (the old file is then left as it was, unless it was being written in
+    // place).
     bool save() const;
 
 private:
@@ -47,6 +57,7 @@ private:
 
     QString path_;
     bool existed_ = false;
+    bool refused_ = false;
     QStringList lines_;
     QStringList endings_; // the line ending each line had, kept on rewrite
 };

@@ -1,6 +1,7 @@
 #include "JpegImage.h"
 
 #include "ErrorEdge.h"
+#include "RegularFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -95,12 +96,12 @@ QImage decodeByName(const QByteArray& bytes, const QString& name)
 
 QImage loadPicture(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw AppError(QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
-    const QImage image = decodeByName(file.readAll(), path);
+    const regularfile::Contents file = regularfile::readWhole(path, MaxPictureFileBytes);
+    if (!file.ok())
+        throw AppError(QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.reason()));
+    const QImage image = decodeByName(file.bytes, path);
     if (image.isNull())
-        throw AppError(QStringLiteral("Bitmap image is not valid"));
+        throw AppError(QStringLiteral("Cannot load picture \"%1\". Bitmap image is not valid").arg(path));
     return image;
 }
 

@@ -13,9 +13,14 @@ QImage decode(const QByteArray& bytes);
 
 } // namespace jpeg
 
+// The largest picture file read: far above any logo or card picture (a
+// 220 x 80 bitmap is some 50 KiB), small enough to read whole.
+inline constexpr qint64 MaxPictureFileBytes = 32 * 1024 * 1024;
+
 // Loads a picture file: JPEG (".jpg", ".jpeg") through the JPEG library, the
-// other formats through Qt. Raises AppError with the loader's message when the
-// file can't be read or is no picture.
+// other formats through Qt. Only a regular file of at most
+// MaxPictureFileBytes is read. Raises AppError with the loader's message,
+// which names the file, when the file can't be read or is no picture.
 QImage loadPicture(const QString& path);
 
 // A picture stored with the program (a Qt resource path such as

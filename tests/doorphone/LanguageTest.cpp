@@ -13,6 +13,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QHash>
@@ -26,6 +27,7 @@
 #include <QTabWidget>
 
 #include <functional>
+#include <sys/stat.h>
 
 using doorphone::LanguageKey;
 using doorphone::LanguagePlace;
@@ -399,6 +401,29 @@ TEST_F(Language, FallbackRules)
     }
 }
 
+TEST_F(Language, AFileThatCantBeReadIsToldAndChangesNothing)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.file("Roura.lng")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", dir.file("Nuly.lng")));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("Slozka.lng"));
+    dir.write("Velky.lng", "[MESSAGE]\r\n35=Large\r\n" + QByteArray(IniFile::MaxFileBytes, ';'));
+    copyShipped("English.lng");
+    dir.write("Cesky.lng", "[MESSAGE]\r\n35=Czech text\r\n");
+    for (const char* name : {"Roura.lng", "Nuly.lng", "Slozka.lng", "Velky.lng"}) {
+        SCOPED_TRACE(name);
+        load("English.lng");
+        dialogs.messages.clear();
+        dir.write("Config.ini", "[Setup]\r\nLang=English.lng\r\nColor=2\r\n");
+        // A pipe without a writer: the load must not wait for one.
+        load(QString::fromLatin1(name));
+        EXPECT_EQ(dialogs.messages, QStringList{"Language file error / chybí jazykový soubor"});
+        EXPECT_EQ(main().Texts[TextTable::CommunicationErrorMsg], "Communication error");
+        EXPECT_EQ(main().Soubor1->title(), "File");
+        EXPECT_TRUE(QFile::exists(dir.file("Config.ini"))); // no fall back to another language
+        EXPECT_EQ(main().Texts[TextTable::LanguageFile], dir.file(QString::fromLatin1(name)));
+    }
+}
+
 TEST_F(Language, AConfiguredFileThatIsMissingStartsWithTheCzechFile)
 {
     program.reset();
@@ -443,6 +468,8 @@ TEST_F(Language, LogosLoadWhenTheirFilesExistAndABrokenOneChangesNothing)
     blue.fill(Qt::blue);
     ASSERT_TRUE(blue.save(dir.file("LOGO.bmp")));
     dir.write("broken.bmp", "BM not a picture");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.file("pipe.bmp")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", dir.file("zero.bmp")));
     QLabel* mainLogo = main().control<QLabel>("Image1");
     QLabel* aboutLogo = forms().Form2->Image1;
     const struct
@@ -457,6 +484,9 @@ TEST_F(Language, LogosLoadWhenTheirFilesExistAndABrokenOneChangesNothing)
         {"nothere.bmp", "", {}, {}, false},
         {"broken.bmp", "logo.bmp", {}, {40, 20}, true},
         {"", "broken.bmp", {}, {}, true},
+        // Neither waits nor reads without end; each is told.
+        {"pipe.bmp", "logo.bmp", {}, {40, 20}, true},
+        {"", "zero.bmp", {}, {}, true},
     };
     for (const auto& c : cases) {
         QPixmap before(5, 5);

@@ -17,6 +17,7 @@
 #include <QRegularExpression>
 
 #include <functional>
+#include <sys/stat.h>
 
 using keypad::LanguageKey;
 using keypad::LanguagePlace;
@@ -279,18 +280,43 @@ TEST_F(TastoraLanguage, FallbackRules)
     }
 }
 
+TEST_F(TastoraLanguage, AFileThatCantBeReadIsToldAndChangesNothing)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.file("Roura.lng")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", dir.file("Nuly.lng")));
+    dir.write("Cesky.lng", "[MESSAGE]\r\n35=Czech text\r\n");
+    for (const char* name : {"Roura.lng", "Nuly.lng"}) {
+        SCOPED_TRACE(name);
+        dir.write("Own.lng", "[MESSAGE]\r\n35=Link down\r\n");
+        load("Own.lng");
+        dialogs.messages.clear();
+        dir.write("Config.ini", "[Setup]\r\nLang=Own.lng\r\nK-Color=2\r\n");
+        // A pipe without a writer: the load must not wait for one.
+        load(QString::fromLatin1(name));
+        EXPECT_EQ(dialogs.messages, QStringList{"Language file error / chybí jazykový soubor"});
+        EXPECT_EQ(main().Texts.CommErrorText, "Link down");
+        EXPECT_TRUE(QFile::exists(dir.file("Config.ini")));
+    }
+}
+
 TEST_F(TastoraLanguage, TheAboutLogoLoadsWhenItsFileExistsAndABrokenOneChangesNothing)
 {
     QImage blue(40, 20, QImage::Format_RGB32);
     blue.fill(Qt::blue);
     ASSERT_TRUE(blue.save(dir.file("LOGO.bmp")));
     dir.write("broken.bmp", "BM not a picture");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.file("pipe.bmp")).constData(), 0600), 0);
     const struct
     {
         const char* name;
         QSize size;
         bool message;
-    } cases[] = {{"logo.BMP", {40, 20}, false}, {"nothere.bmp", {5, 5}, false}, {"broken.bmp", {5, 5}, true}};
+    } cases[] = {
+        {"logo.BMP", {40, 20}, false},
+        {"nothere.bmp", {5, 5}, false},
+        {"broken.bmp", {5, 5}, true},
+        {"pipe.bmp", {5, 5}, true}, // told at once, never waited on
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QPixmap before(5, 5);

@@ -347,3 +347,83 @@ TEST_F(Layout, PicturesAt300DotsPerInch)
                  {"C", 454, 1054},
                  {"pet", 1279, 1332}, {"six", 1279, 1468}});
 }
+
+TEST_F(Layout, EveryLineStaysInsideItsCard)
+{
+    // Lines too wide even at the lowest size are cut at the card's inside,
+    // which leaves the frame whole; a line that fits is not cut.
+    const QString wide(2000, u'x');
+    PlacePictures pictures;
+    pictures[0] = QImage(40, 20, QImage::Format_RGB32);
+    for (const CardSize size : {CardSize::Size22x62, CardSize::Size28x62, CardSize::Size41x62, CardSize::Size56x62}) {
+        SCOPED_TRACE(int(size));
+        canvas = RecordingCanvas();
+        print(cardsOf(size, {{wide, wide, wide, wide, wide, wide}, {"krátký", wide}}), {}, pictures);
+        ASSERT_EQ(canvas.frames.size(), 2);
+        for (const auto& t : canvas.texts) {
+            const QRect cell(t.x, t.y, int(t.text.size()) * t.fontSize * 2, t.fontSize * 3);
+            // A line is centred on its card, the left card's middle at 41 mm.
+            const QRect card = canvas.frames[cell.center().x() < 785 ? 0 : 1].rect;
+            EXPECT_FALSE(t.ink().isEmpty());
+            EXPECT_TRUE(card.adjusted(1, 1, -1, -1).contains(t.ink())) << t.ink().x() << ' ' << t.ink().width();
+            if (t.text.size() < 10) {
+                EXPECT_EQ(t.ink(), cell);
+            }
+        }
+    }
+}
+
+TEST_F(Layout, OnlyThePicturesOfPrintedCardsInTheFirstTwoRowsAreDrawn)
+{
+    const QString path = QStringLiteral("/obr/a.bmp");
+    const struct
+    {
+        const char* name;
+        CardSize size;
+        std::initializer_list<QStringList> panels;
+        std::array<bool, 4> hasPicture;
+        std::array<QString, 4> paths;
+        int pageHeightMm;
+        std::array<bool, 4> drawn;
+    } cases[] = {
+        {"small sizes show none", CardSize::Size28x62, {{"A"}, {"B"}, {"C"}, {"D"}}, {true, true, true, true},
+         {path, path, path, path}, 297, {}},
+        {"every card printed", CardSize::Size41x62, {{"A"}, {"B"}, {"C"}, {"D"}}, {}, {path, path, path, path},
+         297, {true, true, true, true}},
+        {"an empty panel moves the cards on", CardSize::Size41x62, {{}, {"B"}, {"C"}, {"D"}}, {},
+         {path, path, path, path}, 297, {true, true, true, false}},
+        {"an empty panel with a picture prints", CardSize::Size56x62, {{}, {"B"}}, {true, false, false, false},
+         {path, path, path, path}, 297, {true, true, false, false}},
+        {"hidden lines count as text", CardSize::Size41x62, {{"", "", "", "", "pátý"}}, {},
+         {path, path, path, path}, 297, {true, false, false, false}},
+        {"a line beyond the size does not", CardSize::Size41x62, {{"", "", "", "", "", "šestý"}}, {},
+         {path, path, path, path}, 297, {}},
+        {"a short path is none", CardSize::Size41x62, {{"A"}, {"B"}}, {}, {"a.b", path, "", path}, 297,
+         {false, true, false, false}},
+        {"a new page starts at the first place", CardSize::Size56x62, {{"A"}, {"B"}, {"C"}, {"D"}}, {},
+         {path, path, path, path}, 150, {true, true, false, false}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        NameCards cards = cardsOf(c.size, c.panels);
+        cards.pictureFiles = c.paths;
+        canvas = RecordingCanvas();
+        canvas.pageHeightMm = c.pageHeightMm;
+        const std::array<bool, 4> drawn =
+            NameCardLayout::drawnPicturePlaces(cards, c.hasPicture, canvas.dotsPerInch(), canvas.pageHeight());
+        EXPECT_EQ(drawn, c.drawn);
+
+        // The print draws just these, given a picture for every place with
+        // a path; each place's picture is told by its width.
+        PlacePictures pictures;
+        for (int k = 0; k < 4; ++k) {
+            if (c.paths[std::size_t(k)].size() > 3)
+                pictures[std::size_t(k)] = QImage(10 + k, 10, QImage::Format_RGB32);
+        }
+        print(cards, c.hasPicture, pictures);
+        std::array<bool, 4> printed{};
+        for (const auto& picture : canvas.pictures)
+            printed[std::size_t(picture.size.width() - 10)] = true;
+        EXPECT_EQ(printed, c.drawn);
+    }
+}

@@ -20,6 +20,10 @@ public:
         QString text;
         int fontSize;
         std::optional<QColor> brush;
+        QRect clip;
+
+        // The part of the text's cell that reaches the page.
+        QRect ink() const { return QRect(x, y, int(text.size()) * fontSize * 2, fontSize * 3).intersected(clip); }
     };
     struct Frame
     {
@@ -49,7 +53,10 @@ public:
     QSize textExtent(const QString& text) override { return QSize(int(text.size()) * fontSize_ * 2, fontSize_ * 3); }
     void setBrushColor(const QColor& color) override { brush_ = color; }
     void frameRect(const QRect& rect) override { frames.append({pages, rect, brush_.value_or(QColor())}); }
-    void textOut(int x, int y, const QString& text) override { texts.append({pages, x, y, text, fontSize_, brush_}); }
+    void textOut(int x, int y, const QString& text, const QRect& clip) override
+    {
+        texts.append({pages, x, y, text, fontSize_, brush_, clip});
+    }
     void stretchDraw(const QRect& target, const QImage& picture) override
     {
         pictures.append({pages, target, picture.size()});

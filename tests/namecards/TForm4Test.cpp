@@ -1,13 +1,17 @@
 #include "FakeCardHost.h"
+#include "RecordingCanvas.h"
 
 #include "groupbox/KitSystemColors.h"
+#include "namecards/NameCardLayout.h"
 #include "namecards/TForm4.h"
 #include "platform/Cp1250.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,7 +20,10 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namecards::CardSize;
+using namecards::NameCardLayout;
 using namecards::TForm4;
 
 namespace {
@@ -126,16 +133,21 @@ TEST_F(CardWindow, APictureHidesTheFirstFourLinesOnlyOnTheLargeSizes)
     EXPECT_EQ(window.Images[0]->pixmap().size(), QSize(100, 50));
 }
 
-TEST_F(CardWindow, CancellingThePictureDialogChangesNothing)
+TEST_F(CardWindow, CancellingThePictureDialogRemovesThePicture)
 {
     check(CardSize::Size41x62);
+    window.Edit(13)->setText("třetí");
     dialogs.answerFile(picture("logo.bmp", 220, 80));
     window.PictureButtons[2]->click();
+    ASSERT_FALSE(window.Images[2]->isHidden());
     dialogs.answerFile(std::nullopt);
     window.PictureButtons[2]->click();
-    EXPECT_EQ(window.PictureFile[2], dir.file("logo.bmp"));
-    EXPECT_TRUE(window.PanelHasPicture[2]);
-    EXPECT_FALSE(window.Images[2]->isHidden());
+    EXPECT_TRUE(window.PictureFile[2].isEmpty());
+    EXPECT_FALSE(window.PanelHasPicture[2]);
+    EXPECT_TRUE(window.Images[2]->isHidden());
+    EXPECT_FALSE(window.Edit(13)->isHidden());
+    EXPECT_EQ(window.Edit(13)->text(), "třetí");
+    EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
 TEST_F(CardWindow, ATooLargePictureIsRefusedYetItsCardStillPrints)
@@ -153,17 +165,27 @@ TEST_F(CardWindow, ATooLargePictureIsRefusedYetItsCardStillPrints)
     }
 }
 
-TEST_F(CardWindow, APictureThatCantBeLoadedKeepsTheOldOne)
+TEST_F(CardWindow, APictureThatCantBeLoadedIsToldItsPathTakenAndThePanelNotRefreshed)
 {
-    check(CardSize::Size41x62);
-    dialogs.answerFile(picture("logo.bmp", 220, 80));
-    window.PictureButtons[0]->click();
     dir.write("broken.bmp", "BM not a picture");
-    dialogs.answerFile(dir.file("broken.bmp"));
-    window.PictureButtons[0]->click();
-    ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_EQ(window.PictureFile[0], dir.file("logo.bmp"));
-    EXPECT_FALSE(window.Images[0]->isHidden());
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.file("pipe.bmp")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", dir.file("zero.bmp")));
+    check(CardSize::Size41x62);
+    for (const char* name : {"broken.bmp", "pipe.bmp", "zero.bmp"}) {
+        SCOPED_TRACE(name);
+        const QString path = dir.file(QString::fromLatin1(name));
+        dialogs.messages.clear();
+        dialogs.answerFile(picture("logo.bmp", 220, 80));
+        window.PictureButtons[0]->click();
+        // A pipe without a writer and an endless device are told at once.
+        dialogs.answerFile(path);
+        window.PictureButtons[0]->click();
+        ASSERT_EQ(dialogs.messages.size(), 1);
+        EXPECT_TRUE(dialogs.messages.at(0).contains(path)) << dialogs.messages.at(0).toStdString();
+        EXPECT_EQ(window.PictureFile[0], path);
+        EXPECT_FALSE(window.PanelHasPicture[0]);
+        EXPECT_FALSE(window.Images[0]->isHidden()); // the refresh did not run
+    }
 }
 
 TEST_F(CardWindow, APictureThatIsGoneShowsItsLinesAndTheOthersStillRefresh)
@@ -224,6 +246,8 @@ TEST_F(CardWindow, AFileWithOnlyLinesChoosesTheSmallSizeAndNoPictures)
 TEST_F(CardWindow, LoadRefusesWhatIsNoNameCardFileAndChangesNothing)
 {
     dir.write("cards.XDI", "[N]\r\n1=x\r\n");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.file("pipe.XDL")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", dir.file("zero.XDL")));
     const struct
     {
         std::optional<QString> answer;
@@ -234,6 +258,9 @@ TEST_F(CardWindow, LoadRefusesWhatIsNoNameCardFileAndChangesNothing)
         {QStringLiteral("/a.XDL"), "Nebyl vybrán žádný soubor", true},
         {dir.file("cards.XDI"), "Vybraný soubor není soubor s vizitkami", false},
         {dir.file("missing.XDL"), "File not found", true},
+        // Neither waits for a writer nor reads without end.
+        {dir.file("pipe.XDL"), "File access denied", true},
+        {dir.file("zero.XDL"), "File access denied", true},
     };
     for (const auto& c : cases) {
         window.Edit(1)->setText("zůstává");
@@ -310,6 +337,29 @@ TEST_F(CardWindow, TypingStopsAtFortyCharacters)
     EXPECT_EQ(window.Edit(1)->text(), QString(40, u'a'));
 }
 
+TEST_F(CardWindow, ALineTakesOnlyWhatTheFileCanHold)
+{
+    // A character the file's code page has no byte for, and one beyond 16
+    // bits, which a key brings as two halves.
+    const QChar foreign(u'\u4E2D');
+    ASSERT_EQ(cp1250::encodeChar(foreign), -1);
+    const QString beyond = QString::fromUtf8("\xF0\x9F\x98\x80");
+    QLineEdit* line = window.Edit(1);
+    line->setFocus();
+
+    for (const QString& key : {QStringLiteral("Ř"), QString(foreign), beyond, QStringLiteral("€")}) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, key);
+        QApplication::sendEvent(line, &press);
+    }
+    EXPECT_EQ(line->text(), "Ř€");
+
+    QApplication::clipboard()->setText(QStringLiteral("a") + foreign + beyond + QStringLiteral("ž"));
+    QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(line->text(), "Ř€až");
+    QTest::keyClick(line, Qt::Key_Backspace);
+    EXPECT_EQ(line->text(), "Ř€a");
+}
+
 TEST_F(CardWindow, BackspaceDeletesInALineFullOrNot)
 {
     for (const int length : {3, 40}) {
@@ -377,13 +427,76 @@ TEST_F(CardPrint, PrintingMakesOneJob)
 
 TEST_F(CardPrint, APictureThatCantBeLoadedIsToldAndNothingPrints)
 {
+    dir.write("broken.bmp", "BM not a picture");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.file("pipe.bmp")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", dir.file("zero.bmp")));
     check(CardSize::Size41x62);
+    for (const char* name : {"gone.bmp", "broken.bmp", "pipe.bmp", "zero.bmp"}) {
+        SCOPED_TRACE(name);
+        const QString path = dir.file(QString::fromLatin1(name));
+        dialogs.messages.clear();
+        window.PictureFile[0] = path;
+        dialogs.answerPrint(true);
+        window.Button1->click();
+        ASSERT_EQ(dialogs.messages.size(), 1);
+        EXPECT_TRUE(dialogs.messages.at(0).contains(path)) << dialogs.messages.at(0).toStdString();
+        EXPECT_FALSE(QFile::exists(dir.file("cards.pdf")));
+        EXPECT_TRUE(window.Button1->isEnabled());
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+}
+
+TEST_F(CardPrint, OnlyThePicturesThePrintDrawsAreLoaded)
+{
+    // Panel 1 empty: panels 2 to 4 take the first three places, and no card
+    // takes the fourth place's picture.
+    check(CardSize::Size41x62);
+    window.Edit(1)->clear();
+    window.Edit(7)->setText("druhý");
+    window.Edit(13)->setText("třetí");
+    window.Edit(19)->setText("čtvrtý");
+    window.PictureFile[0] = picture("logo.bmp", 220, 80);
+    window.PictureFile[3] = dir.file("gone.bmp");
     dialogs.messages.clear();
-    window.PictureFile[0] = dir.file("gone.bmp");
     dialogs.answerPrint(true);
     window.Button1->click();
-    EXPECT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_TRUE(dir.read("cards.pdf").contains("/Subtype /Image"));
+
+    // With panel 1 filled the fourth card takes the fourth place.
+    QFile::remove(dir.file("cards.pdf"));
+    window.Edit(1)->setText("první");
+    dialogs.answerPrint(true);
+    window.Button1->click();
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages.at(0).contains(dir.file("gone.bmp")));
     EXPECT_FALSE(QFile::exists(dir.file("cards.pdf")));
-    EXPECT_TRUE(window.Button1->isEnabled());
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(CardPrint, ACardWhosePictureWasRemovedPrintsWithoutItOrNotAtAll)
+{
+    // Panel 1 has a line, panel 2 none.
+    check(CardSize::Size41x62);
+    for (QPushButton* button : {window.PictureButtons[0], window.PictureButtons[1]}) {
+        dialogs.answerFile(picture("logo.bmp", 220, 80));
+        button->click();
+    }
+    const auto framedCards = [this] {
+        RecordingCanvas canvas;
+        NameCardLayout(canvas).printCards(window.cards(), window.PanelHasPicture, {});
+        return canvas.frames.size();
+    };
+    ASSERT_EQ(framedCards(), 2);
+
+    for (QPushButton* button : {window.PictureButtons[0], window.PictureButtons[1]}) {
+        dialogs.answerFile(std::nullopt);
+        button->click();
+    }
+    EXPECT_EQ(framedCards(), 1);
+    dialogs.answerPrint(true);
+    window.Button1->click();
+    const QByteArray pdf = dir.read("cards.pdf");
+    EXPECT_TRUE(pdf.startsWith("%PDF"));
+    EXPECT_FALSE(pdf.contains("/Subtype /Image"));
+    EXPECT_TRUE(dialogs.messages.isEmpty());
 }

@@ -3,7 +3,12 @@
 #include "support/ReadOnlyFolder.h"
 #include "support/TempFolder.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -69,6 +74,36 @@ TEST(IniRead, MissingFileGivesDefault)
     IniFile ini(dir.file("none.ini"));
     EXPECT_FALSE(ini.existed());
     EXPECT_EQ(ini.read("A", "k", kDefault), kDefault);
+}
+
+TEST(IniRead, OnlyARegularFileWithinTheLimitIsRead)
+{
+    TempFolder dir;
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.file("pipe.ini")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", dir.file("zero.ini")));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.ini"));
+    const QByteArray large = "[A]\nk=1\n" + QByteArray(IniFile::MaxFileBytes, ';');
+    dir.write("large.ini", large);
+    dir.write("limit.ini", large.left(IniFile::MaxFileBytes));
+    const struct
+    {
+        const char* name;
+        bool refused;
+    } cases[] = {
+        {"limit.ini", false}, {"none.ini", false},  {"pipe.ini", true},
+        {"zero.ini", true},   {"folder.ini", true}, {"large.ini", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        IniFile ini(dir.file(c.name));
+        EXPECT_EQ(ini.refused(), c.refused);
+        EXPECT_EQ(ini.read("A", "k", kDefault), c.refused || !ini.existed() ? kDefault : QStringLiteral("1"));
+        // What could not be read is never replaced: its other lines would be lost.
+        ini.write("A", "k", "2");
+        EXPECT_EQ(ini.save(), !c.refused);
+    }
+    EXPECT_EQ(dir.read("large.ini"), large);
+    EXPECT_FALSE(QFileInfo(dir.file("pipe.ini")).isFile());
 }
 
 TEST(IniRead, ValueIsCutToBufferSize)

@@ -2,9 +2,12 @@
 #include "platform/JpegImage.h"
 #include "support/TempFolder.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -48,4 +51,39 @@ TEST(Jpeg, PictureFilesByTheirExtension)
     dir.write("bad.jpg", "not a picture");
     EXPECT_THROW(loadPicture(dir.file("bad.jpg")), AppError);
     EXPECT_THROW(loadPicture(dir.file("missing.bmp")), AppError);
+}
+
+TEST(Jpeg, OnlyARegularPictureFileWithinTheLimitIsRead)
+{
+    TempFolder dir;
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.file("pipe.bmp")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", dir.file("zero.bmp")));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.bmp"));
+    QFile large(dir.file("large.bmp"));
+    ASSERT_TRUE(large.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(large.resize(MaxPictureFileBytes + 1)); // sparse: quick to make
+    large.close();
+    dir.write("bad.bmp", "BM not a picture");
+    const struct
+    {
+        const char* name;
+        const char* reason;
+    } cases[] = {
+        {"missing.bmp", "Cannot open file \"%1\". No such file or directory"},
+        {"pipe.bmp", "Cannot open file \"%1\". Not a regular file"}, // no writer: must not wait
+        {"zero.bmp", "Cannot open file \"%1\". Not a regular file"}, // would never end
+        {"folder.bmp", "Cannot open file \"%1\". Not a regular file"},
+        {"large.bmp", "Cannot open file \"%1\". File too large"},
+        {"bad.bmp", "Cannot load picture \"%1\". Bitmap image is not valid"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.file(QString::fromLatin1(c.name));
+        try {
+            loadPicture(path);
+            ADD_FAILURE() << "loaded";
+        } catch (const AppError& e) {
+            EXPECT_EQ(e.text(), QString::fromLatin1(c.reason).arg(path));
+        }
+    }
 }
