@@ -4,7 +4,6 @@
 #include "RegularFile.h"
 #include "SaveFile.h"
 
-
 namespace {
 
 bool isBlank(QChar c)
