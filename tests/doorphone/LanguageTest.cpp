@@ -9,6 +9,7 @@
 #include "doorphone/TForm9.h"
 #include "platform/IniFile.h"
 #include "platform/Version.h"
+#include "support/LiteralTexts.h"
 #include "support/ShownTexts.h"
 
 #include <QAbstractButton>
@@ -26,7 +27,6 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 
-#include <functional>
 #include <sys/stat.h>
 
 using doorphone::LanguageKey;
@@ -183,14 +183,7 @@ TEST_F(Language, BuiltInCzechAndEnglishTextsReadAsWritten)
     // defaults, the shipped Czech file and the shipped English file.
     auto hint = [this](const char* name) { return shownHint(main().findChild<QObject*>(name)); };
     auto shown = [this](const char* name) { return shownText(main().findChild<QObject*>(name)); };
-    const struct
-    {
-        const char* key;
-        std::function<QString()> place;
-        const char* builtIn;
-        const char* czech;
-        const char* english;
-    } rows[] = {
+    expectLiteralTexts({
         {"Name 100", [&] { return main().Texts[TextTable::ProgramName]; }, "Vestibo", "Vestibo", "Vestibo"},
         {"Name 101", [&] { return main().Tastora1->text(); }, "VelaKeyBoard", "VelaKeyBoard", "VelaKeyBoard"},
         {"Name 4", [&] { return forms().Form2->Label3->text(); }, "Name", "Name", "Name"},
@@ -224,17 +217,11 @@ TEST_F(Language, BuiltInCzechAndEnglishTextsReadAsWritten)
          "Kód může obsahovat pouze 1,2,3 a 4, protože počet tlačítek na panelu je 4",
          "Kód může obsahovat pouze 1,2,3 a 4, protože počet tlačítek na panelu je 4",
          "The code may contain only 1, 2, 3 and 4, because the panel has 4 buttons"},
-    };
-    for (const auto& r : rows)
-        EXPECT_EQ(r.place(), QString::fromUtf8(r.builtIn)) << "built-in " << r.key;
-    copyShipped("Cesky.lng");
-    load("Cesky.lng");
-    for (const auto& r : rows)
-        EXPECT_EQ(r.place(), QString::fromUtf8(r.czech)) << "Cesky.lng " << r.key;
-    copyShipped("English.lng");
-    load("English.lng");
-    for (const auto& r : rows)
-        EXPECT_EQ(r.place(), QString::fromUtf8(r.english)) << "English.lng " << r.key;
+                       },
+                       [this](const char* file) {
+                           copyShipped(file);
+                           load(QString::fromLatin1(file));
+                       });
 }
 
 TEST_F(Language, WithCeskyTheWindowsMatchTheBuiltInTexts)

@@ -8,6 +8,7 @@
 #include "keypad/TForm6.h"
 #include "platform/IniFile.h"
 #include "platform/Version.h"
+#include "support/LiteralTexts.h"
 #include "support/ShownTexts.h"
 
 #include <QCheckBox>
@@ -16,7 +17,6 @@
 #include <QPixmap>
 #include <QRegularExpression>
 
-#include <functional>
 #include <sys/stat.h>
 
 using keypad::LanguageKey;
@@ -172,14 +172,7 @@ TEST_F(TastoraLanguage, BuiltInCzechAndEnglishTextsReadAsWritten)
     // A few places, each with the text written out for the built-in
     // defaults, the shipped Czech file and the shipped English file.
     auto shownBy = [this](const char* name) { return shownText(main().findChild<QObject*>(name)); };
-    const struct
-    {
-        const char* key;
-        std::function<QString()> place;
-        const char* builtIn;
-        const char* czech;
-        const char* english;
-    } rows[] = {
+    expectLiteralTexts({
         {"Name 101", [&] { return main().Texts.ProgramName; }, "Tastora", "VelaKeyBoard", "VelaKeyBoard"},
         {"Name 100", [&] { return main().Vela1->text(); }, "Vestibo", "Vestibo", "Vestibo"},
         {"Menu 1", [&] { return main().Soubor1->title(); }, "Soubor", "Soubor", "File"},
@@ -216,17 +209,11 @@ TEST_F(TastoraLanguage, BuiltInCzechAndEnglishTextsReadAsWritten)
          "Communicating"},
         {"OTHER 101", [&] { return main().Texts.NotKeypadText; }, "Není připojen VelaKeyBoard",
          "Není připojen VelaKeyBoard", "VelaKeyBoard is not connected"},
-    };
-    for (const auto& r : rows)
-        EXPECT_EQ(r.place(), QString::fromUtf8(r.builtIn)) << "built-in " << r.key;
-    copyShipped("Cesky.lng");
-    load("Cesky.lng");
-    for (const auto& r : rows)
-        EXPECT_EQ(r.place(), QString::fromUtf8(r.czech)) << "Cesky.lng " << r.key;
-    copyShipped("English.lng");
-    load("English.lng");
-    for (const auto& r : rows)
-        EXPECT_EQ(r.place(), QString::fromUtf8(r.english)) << "English.lng " << r.key;
+                       },
+                       [this](const char* file) {
+                           copyShipped(file);
+                           load(QString::fromLatin1(file));
+                       });
 }
 
 TEST_F(TastoraLanguage, GroupCaptionsStandAsTheyAreTheAcousticBoxGetsBlanks)
