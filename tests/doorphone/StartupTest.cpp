@@ -78,22 +78,7 @@ TEST_F(Startup, ASaveThatFailsAtTheCloseIsReportedAndTheCloseGoesOn)
 
 TEST_F(Startup, TheMainTimerWaits3500MsForTheFirstTickThenTicksEvery300)
 {
-    {
-        // It runs from the window's creation, before the window is shown.
-        doorphone::VestiboProgram created{QString()};
-        EXPECT_TRUE(created.mainWindow().Timer1->isActive());
-        EXPECT_EQ(created.mainWindow().Timer1->interval(), 3500);
-    }
-    start();
-    EXPECT_EQ(main().Timer1->interval(), 3500);
-    dialogs.answerQuestion(false);
-    tick(); // the first identification tick
-    EXPECT_TRUE(main().Timer1->isActive());
-    EXPECT_EQ(main().Timer1->interval(), 300);
-    tick();
-    EXPECT_TRUE(main().Timer1->isActive());
-    EXPECT_EQ(main().Timer1->interval(), 300);
-    main().Timer1->stop();
+    expectMainTimerIntervals(3500);
 }
 
 TEST_F(Startup, ABadColourLeavesSchemeOne)

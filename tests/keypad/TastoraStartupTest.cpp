@@ -137,22 +137,7 @@ TEST_F(TastoraStartup, WithoutArgumentConnectsAndTheFirstTickIdentifiesQuietly)
 
 TEST_F(TastoraStartup, TheMainTimerWaits4000MsForTheFirstTickThenTicksEvery300)
 {
-    {
-        // It runs from the window's creation, before the window is shown.
-        keypad::TastoraProgram created{QString()};
-        EXPECT_TRUE(created.mainWindow().Timer1->isActive());
-        EXPECT_EQ(created.mainWindow().Timer1->interval(), 4000);
-    }
-    start();
-    EXPECT_EQ(main().Timer1->interval(), 4000);
-    dialogs.answerQuestion(false);
-    tick(); // closes the intro window
-    EXPECT_TRUE(main().Timer1->isActive());
-    EXPECT_EQ(main().Timer1->interval(), 300);
-    tick();
-    EXPECT_TRUE(main().Timer1->isActive());
-    EXPECT_EQ(main().Timer1->interval(), 300);
-    main().Timer1->stop();
+    expectMainTimerIntervals(4000);
 }
 
 TEST_F(TastoraStartup, WithoutAdapterTheStatusBarShowsHyphensAndNoMessage)

@@ -46,6 +46,28 @@ protected:
         main().Timer1->stop();
     }
 
+    // The main timer runs from the window's creation, before the window is
+    // shown, with `firstTickMs`; from the first identification tick on it
+    // ticks every 300 ms.
+    void expectMainTimerIntervals(int firstTickMs)
+    {
+        {
+            Program created{QString()};
+            EXPECT_TRUE(created.mainWindow().Timer1->isActive());
+            EXPECT_EQ(created.mainWindow().Timer1->interval(), firstTickMs);
+        }
+        start();
+        EXPECT_EQ(main().Timer1->interval(), firstTickMs);
+        dialogs.answerQuestion(false);
+        tick(); // the first identification tick, which closes the intro window
+        EXPECT_TRUE(main().Timer1->isActive());
+        EXPECT_EQ(main().Timer1->interval(), 300);
+        tick();
+        EXPECT_TRUE(main().Timer1->isActive());
+        EXPECT_EQ(main().Timer1->interval(), 300);
+        main().Timer1->stop();
+    }
+
     void activate()
     {
         main().activateWindow();
