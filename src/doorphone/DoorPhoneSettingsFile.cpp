@@ -169,7 +169,7 @@ void LoadFromSettingsFile(const QString& path, SettingFields& fields)
         throw InOutError(InOutError::ReadBeyondEnd);
 
     for (qsizetype i = 0; i < records.size(); ++i)
-        apply(Records[i], delphiTrim(records.at(i).value()), fields);
+        apply(Records[i], trimControlsAndBlanks(records.at(i).value()), fields);
     if (records.size() == DoorPhoneSettingsMinimumRecords) {
         // A file from before the sound settings: both tones on, and fixed.
         fields.setChecked(PickUpTones, true);

@@ -130,7 +130,7 @@ QChar filterKey(KeyFilter filter, QChar key, const QString& panelButtons)
 ExitOutcome applyExitCheck(ExitCheck check, const QString& rawText)
 {
     using Message = ExitOutcome::Message;
-    const QString text = delphiTrim(rawText);
+    const QString text = trimControlsAndBlanks(rawText);
     switch (check) {
     case ExitCheck::None:
         return {rawText};

@@ -168,7 +168,8 @@ TurnedTextPlace PlaceTurnedText(int width, int height, const TKitFxCaption& capt
     const int w2 = width / 2;
     const int h2 = height / 2;
     const int k = turnCorrection(caption);
-    return {bounds, toOffset(DelphiRound(cx - w2 * c - h2 * s) - k), toOffset(DelphiRound(cy + w2 * s - h2 * c) - k)};
+    return {bounds, toOffset(RoundHalfToEven(cx - w2 * c - h2 * s) - k),
+            toOffset(RoundHalfToEven(cy + w2 * s - h2 * c) - k)};
 }
 
 void Measure3DText(const QString& text, TKit3DCaption* caption, TRect& rect, std::uint32_t textFlags, int growth,

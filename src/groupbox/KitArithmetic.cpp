@@ -35,7 +35,7 @@ std::int32_t MulDiv(std::int32_t number, std::int32_t numerator, std::int32_t de
     return static_cast<std::int32_t>(result);
 }
 
-std::int32_t DelphiRound(double value)
+std::int32_t RoundHalfToEven(double value)
 {
     if (std::isnan(value))
         return 0;
@@ -47,7 +47,7 @@ std::int32_t DelphiRound(double value)
     return clampToInt32(rounded);
 }
 
-std::int32_t DelphiTrunc(double value)
+std::int32_t TruncateClamped(double value)
 {
     return clampToInt32(std::trunc(value));
 }

@@ -11,10 +11,11 @@ std::int32_t MulDiv(std::int32_t number, std::int32_t numerator, std::int32_t de
 
 // Rounds half to even (2.5 gives 2, 3.5 gives 4); values outside 32 bits are
 // clamped and NaN gives 0.
-std::int32_t DelphiRound(double value);
+std::int32_t RoundHalfToEven(double value);
 
-// Drops the fraction toward zero, clamped and NaN-safe like DelphiRound.
-std::int32_t DelphiTrunc(double value);
+// Drops the fraction toward zero; values outside 32 bits are clamped and NaN
+// gives 0, as in RoundHalfToEven.
+std::int32_t TruncateClamped(double value);
 
 // Adds and subtracts in 32 bits, wrapping around as the drawing code expects
 // instead of overflowing.

@@ -125,9 +125,9 @@ void GrayScaleBitmap(const QImage& source, const TRect& sourceRect, QImage& targ
     static const auto shares = [] {
         std::array<std::array<int, 256>, 3> t{};
         for (int i = 0; i < 256; ++i) {
-            t[0][std::size_t(i)] = DelphiRound(i * 0.3);
-            t[1][std::size_t(i)] = DelphiRound(i * 0.59);
-            t[2][std::size_t(i)] = DelphiRound(i * 0.11);
+            t[0][std::size_t(i)] = RoundHalfToEven(i * 0.3);
+            t[1][std::size_t(i)] = RoundHalfToEven(i * 0.59);
+            t[2][std::size_t(i)] = RoundHalfToEven(i * 0.11);
         }
         return t;
     }();
@@ -190,7 +190,7 @@ void BlendBitmaps(const QImage& image, const QImage& fill, const TRect& imageRec
     CheckPixelFormat(target, QStringLiteral("Target"));
     std::array<int, 511> share{};
     for (int d = -255; d <= 255; ++d)
-        share[std::size_t(d + 255)] = DelphiRound(d * strength);
+        share[std::size_t(d + 255)] = RoundHalfToEven(d * strength);
     // The area all three pictures have, in image coordinates.
     QRect area = DeviceRect(imageRect) & image.rect();
     const QPoint toFill = fillPoint - DeviceRect(imageRect).topLeft();

@@ -10,7 +10,7 @@ namespace {
 int blendChannel(int a, int b, int step, int total)
 {
     const std::int64_t span = std::int64_t(b - a) * step;
-    return std::clamp(DelphiTrunc(double(span) / total + a), 0, 255);
+    return std::clamp(TruncateClamped(double(span) / total + a), 0, 255);
 }
 
 int rampChannel(int start, int end, int k, int last)

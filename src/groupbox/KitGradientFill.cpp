@@ -60,8 +60,8 @@ void paintShapes(TKitCanvas& canvas, TKitGradientStyle style, const TRect& base,
                 Rect(WrapSub(x0, a / 2), WrapSub(y0, b / 2), WrapAdd(x0, a / 2 + 2), WrapAdd(y0, b / 2 + 2)));
             break;
         case TKitGradientStyle::gstElliptic: {
-            const std::int32_t rx = DelphiRound(a / 1.4);
-            const std::int32_t ry = DelphiRound(b / 1.4);
+            const std::int32_t rx = RoundHalfToEven(a / 1.4);
+            const std::int32_t ry = RoundHalfToEven(b / 1.4);
             canvas.Ellipse(Rect(WrapSub(x0, rx), WrapSub(y0, ry), WrapAdd(x0, rx), WrapAdd(y0, ry)));
             break;
         }

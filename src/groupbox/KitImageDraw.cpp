@@ -23,9 +23,9 @@ TRect placement(const TRect& rect, std::int32_t sw, std::int32_t sh, std::uint16
         if (fitWidth && fitHeight)
             return ScaleRectToFit(Rect(0, 0, sw, sh), rect);
         if (fitWidth)
-            return Bounds(rect.Left, rect.Top, w, DelphiRound(double(w) / sw * sh));
+            return Bounds(rect.Left, rect.Top, w, RoundHalfToEven(double(w) / sw * sh));
         if (fitHeight)
-            return Bounds(rect.Left, rect.Top, DelphiRound(double(h) / sh * sw), h);
+            return Bounds(rect.Left, rect.Top, RoundHalfToEven(double(h) / sh * sw), h);
         return rect;
     }
     if (flags & dbCenter)

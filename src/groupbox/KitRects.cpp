@@ -45,7 +45,8 @@ TRect ScaleRectToFit(const TRect& source, const TRect& target)
     limit(double(target.Bottom) - target.Top, sourceHeight);
     if (!factor)
         return Bounds(target.Left, target.Top, 0, 0);
-    return Bounds(target.Left, target.Top, DelphiTrunc(sourceWidth * *factor), DelphiTrunc(sourceHeight * *factor));
+    return Bounds(target.Left, target.Top, TruncateClamped(sourceWidth * *factor),
+                  TruncateClamped(sourceHeight * *factor));
 }
 
 QSize RectSize(const TRect& r)
@@ -69,10 +70,10 @@ TRect RotatedRectBounds(const TRect& r, int angle)
     const double radians = angle * std::numbers::pi / 180.0;
     const double c = std::cos(radians);
     const double s = std::sin(radians);
-    const std::int32_t l = DelphiRound(w2 * c - h2 * s);
-    const std::int32_t m = DelphiRound(w2 * c + h2 * s);
-    const std::int32_t t = DelphiRound(w2 * s - h2 * c);
-    const std::int32_t u = DelphiRound(w2 * s + h2 * c);
+    const std::int32_t l = RoundHalfToEven(w2 * c - h2 * s);
+    const std::int32_t m = RoundHalfToEven(w2 * c + h2 * s);
+    const std::int32_t t = RoundHalfToEven(w2 * s - h2 * c);
+    const std::int32_t u = RoundHalfToEven(w2 * s + h2 * c);
     const std::int32_t xs[] = {WrapSub(cx, l), WrapSub(cx, m), WrapAdd(cx, m), WrapAdd(cx, l)};
     const std::int32_t ys[] = {WrapAdd(cy, t), WrapAdd(cy, u), WrapSub(cy, u), WrapSub(cy, t)};
     const std::int32_t left = MinOfInts(xs);

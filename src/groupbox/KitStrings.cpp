@@ -19,7 +19,7 @@ bool IsBlank(const QString& text)
 
 QString TrimText(const QString& text)
 {
-    return delphiTrim(text);
+    return trimControlsAndBlanks(text);
 }
 
 QString WithBackslash(const QString& text)

@@ -18,7 +18,7 @@ QChar filterChoiceKey(QChar)
 
 PinExit applyPinExitCheck(const QString& text)
 {
-    if (delphiTrim(text).size() == 1)
+    if (trimControlsAndBlanks(text).size() == 1)
         return {QString(), true};
     return {text, false};
 }

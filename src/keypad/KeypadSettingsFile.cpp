@@ -86,7 +86,7 @@ struct Value
 
 Value readValue(const Record& record, const QString& stored)
 {
-    Value value{delphiTrim(stored)};
+    Value value{trimControlsAndBlanks(stored)};
     if (record.rule == Rule::Choice) {
         bool ok = false;
         value.index = value.text.toInt(&ok);

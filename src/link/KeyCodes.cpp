@@ -83,7 +83,7 @@ QString DecodeKeyCode(QByteArrayView reply, int start, int count)
 
 void EncodePackedKeys(const QString& text, int keys, int start, std::span<int> image)
 {
-    const QString trimmed = delphiTrim(text);
+    const QString trimmed = trimControlsAndBlanks(text);
     bool ended = false;
     int low = KeyCode::End;
     for (int i = 0; i < keys; ++i) {

@@ -34,7 +34,7 @@ std::optional<CardSize> CardSizeFromText(const QString& text)
 
 QString CardFileExtension(const QString& fileName)
 {
-    return delphiTrim(fileName.mid(fileName.lastIndexOf(u'.') + 1)).toUpper();
+    return trimControlsAndBlanks(fileName.mid(fileName.lastIndexOf(u'.') + 1)).toUpper();
 }
 
 NameCards readNameCardFile(const QString& path, CardSize currentSize)

@@ -68,7 +68,7 @@ QByteArray encode(const QString& text)
 
 } // namespace cp1250
 
-QString delphiTrim(const QString& text)
+QString trimControlsAndBlanks(const QString& text)
 {
     qsizetype first = 0;
     qsizetype last = text.size();

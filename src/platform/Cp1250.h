@@ -20,6 +20,6 @@ int encodeChar(QChar c); // -1 when the character has no cp1250 byte
 
 } // namespace cp1250
 
-// Delphi's Trim: drops every character up to and including the blank (code
-// 0x20 or below) from both ends, not only white space.
-QString delphiTrim(const QString& text);
+// Drops every control character and blank (code 0x20 or below) from both
+// ends, not only white space.
+QString trimControlsAndBlanks(const QString& text);

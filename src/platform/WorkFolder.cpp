@@ -79,7 +79,7 @@ QString upperExtension(const QString& fileName)
     const qsizetype dot = fileName.lastIndexOf(u'.');
     if (dot < 0)
         return {};
-    return delphiTrim(fileName.mid(dot + 1)).toUpper();
+    return trimControlsAndBlanks(fileName.mid(dot + 1)).toUpper();
 }
 
 } // namespace workfolder

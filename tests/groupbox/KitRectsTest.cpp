@@ -44,9 +44,9 @@ TEST(KitArithmetic, RoundIsHalfToEven)
     } cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-0.5, 0}, {-1.5, -2}, {-2.5, -2}, {2.4999, 2},
                  {2.5001, 3}, {1e20, Max32}, {-1e20, Min32}, {std::nan(""), 0}};
     for (const auto& c : cases)
-        EXPECT_EQ(DelphiRound(c.value), c.result) << c.value;
-    EXPECT_EQ(DelphiTrunc(-2.9), -2);
-    EXPECT_EQ(DelphiTrunc(1e300), Max32);
+        EXPECT_EQ(RoundHalfToEven(c.value), c.result) << c.value;
+    EXPECT_EQ(TruncateClamped(-2.9), -2);
+    EXPECT_EQ(TruncateClamped(1e300), Max32);
 }
 
 TEST(KitRects, RightAndBottomEdgesAreOutside)

@@ -40,9 +40,9 @@ TEST(Cp1250, CharactersOutsideBecomeQuestionMark)
     EXPECT_EQ(cp1250::encode(QStringLiteral("a€ж中")), QByteArray("a\x80??"));
 }
 
-TEST(DelphiTrim, DropsEverythingUpToBlank)
+TEST(TrimControlsAndBlanks, DropsEverythingUpToBlank)
 {
-    EXPECT_EQ(delphiTrim(QStringLiteral(" \t\x01 1 2\r\n\x1F")), QStringLiteral("1 2"));
-    EXPECT_EQ(delphiTrim(QStringLiteral("\x05\x06")), QString());
-    EXPECT_EQ(delphiTrim(QStringLiteral("\u00A0x\u00A0")), QStringLiteral("\u00A0x\u00A0"));
+    EXPECT_EQ(trimControlsAndBlanks(QStringLiteral(" \t\x01 1 2\r\n\x1F")), QStringLiteral("1 2"));
+    EXPECT_EQ(trimControlsAndBlanks(QStringLiteral("\x05\x06")), QString());
+    EXPECT_EQ(trimControlsAndBlanks(QStringLiteral("\u00A0x\u00A0")), QStringLiteral("\u00A0x\u00A0"));
 }
