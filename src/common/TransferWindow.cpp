@@ -39,6 +39,8 @@ TransferWindow::TransferWindow(ExchangeState& state, QWidget* parent)
     ProgressBar1 = new QProgressBar(panel);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setRange(0, 127);
+    // A plain bar: no percentage drawn over it.
+    ProgressBar1->setTextVisible(false);
     ProgressBar1->setFixedWidth(260);
     layout->addWidget(ProgressBar1);
 
