@@ -299,8 +299,12 @@ void ExchangeEngine::FormClose()
     if (!shown_)
         return;
     shown_ = false;
-    // Closed by something else than the engine: the exchange is cancelled.
+    // Closed by something else than the engine: the exchange is cancelled. A
+    // write cut off is reported as a time-out reports it; the device may hold
+    // part of the new image.
     if (!ending_) {
+        if (state_.TransferActive && state_.CurrentCommand == WriteCommand && link_.Link)
+            failExchange();
         state_.TransferStopped = true;
         link_.release();
     }

@@ -37,6 +37,8 @@ public:
     // false once a byte could not be written during this showing; the
     // closing window then reports the adapter.
     bool LastWriteOk() const { return lastWriteOk_; }
+    // Between FormShow and FormClose: the exchange decides when the window ends.
+    bool Showing() const { return shown_; }
 
 protected:
     // A device's command bytes: its identification, and the two bytes that

@@ -638,15 +638,60 @@ TEST_F(TransferEngineTest, TicksWhileAMessageIsUpDoNothing)
     EXPECT_TRUE(state.FirmwareText.isEmpty()) << "a timed-out exchange takes no late reply";
 }
 
-TEST_F(TransferEngineTest, WindowClosedFromOutsideCancelsTheExchange)
+// The window ends only when its exchange does; should it still be closed
+// early, the exchange is cancelled, and a write cut off, which may have left
+// part of a new image in the unit, is reported as a time-out reports it.
+TEST(TransferEngine, WindowClosedFromOutsideCancelsTheExchange)
 {
-    requestRead();
-    engine.FormShow();
-    engine.FormClose();
-    EXPECT_TRUE(state.TransferStopped);
-    EXPECT_EQ(fake.openHandles(), 0);
-    EXPECT_TRUE(view.menusEnabled);
-    EXPECT_EQ(view.mainTimerEnables, 1);
+    enum class Road { Identification, Read, Write, WriteWithoutAdapter };
+    struct Case
+    {
+        const char* name;
+        Road road;
+        QStringList messages;
+    };
+    const Case cases[] = {
+        {"identification", Road::Identification, {}},
+        {"read", Road::Read, {}},
+        {"write", Road::Write, {CommunicationError + QStringLiteral("  D")}},
+        {"write that found no adapter", Road::WriteWithoutAdapter, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rig r;
+        switch (c.road) {
+        case Road::Identification:
+            r.requestIdentification();
+            break;
+        case Road::Read:
+            r.requestRead();
+            break;
+        case Road::WriteWithoutAdapter:
+            r.fake.failOpens(-1);
+            [[fallthrough]];
+        case Road::Write:
+            r.requestWrite();
+            break;
+        }
+        r.engine.FormShow();
+        // Without an adapter the first tick would close the window itself.
+        if (c.road != Road::WriteWithoutAdapter) {
+            r.tick();
+            r.fake.queueRead("D");
+            r.tick();
+        }
+        r.view.lamps.clear();
+        r.engine.FormClose();
+
+        EXPECT_TRUE(r.state.TransferStopped);
+        EXPECT_FALSE(r.state.TransferActive);
+        EXPECT_EQ(r.view.messages, c.messages);
+        if (!c.messages.isEmpty())
+            EXPECT_EQ(r.view.lamps, QList<QColor>({Red, Scheme}));
+        EXPECT_EQ(r.fake.openHandles(), 0);
+        EXPECT_TRUE(r.view.menusEnabled);
+        EXPECT_EQ(r.view.mainTimerEnables, 1);
+    }
 }
 
 } // namespace
