@@ -102,6 +102,9 @@ private:
     void writeBytes(const QByteArray& bytes);
     // Activity Failed and, unless quiet, "Chyba komunikace" with the bytes last drained.
     void failExchange();
+    // A byte could not go out: the exchange ends, and the closing window
+    // reports the adapter.
+    void failWrite();
     // Lets the window repaint the bar.
     void repaint();
     void addProgress(int step);

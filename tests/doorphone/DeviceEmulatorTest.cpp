@@ -245,7 +245,7 @@ const HostileCase hostileCases[] = {
     {"KeypadAnswers", HostileMode::KeypadAnswer, 0, Road::Read, "Není připojen VelaDoorPhone !"},
     {"KeypadAnswersAWrite", HostileMode::KeypadAnswer, 0, Road::Write, "Není připojen VelaDoorPhone !"},
     {"UnpluggedInARead", HostileMode::Unplugged, 64, Road::Read, "Chyba komunikace  "},
-    {"UnpluggedInAWrite", HostileMode::Unplugged, 64, Road::Write, "Chyba komunikace  D"},
+    {"UnpluggedInAWrite", HostileMode::Unplugged, 64, Road::Write, "USB nelse rozpoznatg"},
 };
 
 } // namespace

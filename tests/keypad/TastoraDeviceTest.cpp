@@ -251,7 +251,7 @@ const HostileCase hostileCases[] = {
     {"ExtraByte", HostileMode::ExtraByte, 0, Road::Write, "Chyba komunikace  "},
     {"MissingAcknowledgement", HostileMode::MissingAck, 5, Road::Write, "Chyba komunikace  D"},
     {"UnpluggedInARead", HostileMode::Unplugged, 64, Road::Read, "Chyba komunikace  "},
-    {"UnpluggedInAWrite", HostileMode::Unplugged, 64, Road::Write, "Chyba komunikace  D"},
+    {"UnpluggedInAWrite", HostileMode::Unplugged, 64, Road::Write, "USB nelse rozpoznat"},
 };
 
 } // namespace
