@@ -7,6 +7,7 @@
 #include "platform/ErrorEdge.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -39,6 +40,8 @@ TransferWindow::TransferWindow(ExchangeState& state, QWidget* parent)
     ProgressBar1 = new QProgressBar(panel);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setRange(0, 127);
+    // A plain bar: no percentage drawn over it.
+    ProgressBar1->setTextVisible(false);
     ProgressBar1->setFixedWidth(260);
     layout->addWidget(ProgressBar1);
 
@@ -95,6 +98,18 @@ void TransferWindow::keyPressEvent(QKeyEvent* event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void TransferWindow::closeEvent(QCloseEvent* event)
+{
+    // Nor does a close asked for while the exchange runs (the window
+    // manager's, Alt+F4): a write cut off would leave the device with part
+    // of a new image.
+    if (engine_->Showing()) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
 }
 
 void TransferWindow::setProgress(int value)

@@ -148,6 +148,13 @@ void ExchangeEngine::tick()
         Recived(n);
     if (ending_ || !state_.TransferActive)
         return;
+    // A write whose line is gone can't send its next byte: it ends now as a
+    // failed write does, not at the time-out. An answer that came before the
+    // line dropped has been taken above.
+    if (state_.CurrentCommand == WriteCommand && link_.Link && link_.Link->LineLost()) {
+        failWrite();
+        return;
+    }
 
     state_.ReplyTicks = elapsedTicks();
     if (state_.ReplyTicks > timeoutTicks()) {
@@ -244,11 +251,17 @@ void ExchangeEngine::sendNextByte()
     showActivity(Activity::ByteWritten);
     ++state_.WriteIndex;
     state_.SendNextByte = false;
-    if (!lastWriteOk_) {
-        state_.TransferActive = false;
-        state_.TransferStopped = true;
-        endWindow();
-    }
+    if (!lastWriteOk_)
+        failWrite();
+}
+
+void ExchangeEngine::failWrite()
+{
+    lastWriteOk_ = false;
+    state_.TransferActive = false;
+    state_.SendNextByte = false;
+    state_.TransferStopped = true;
+    endWindow();
 }
 
 QByteArray ExchangeEngine::ctiport()
@@ -299,8 +312,12 @@ void ExchangeEngine::FormClose()
     if (!shown_)
         return;
     shown_ = false;
-    // Closed by something else than the engine: the exchange is cancelled.
+    // Closed by something else than the engine: the exchange is cancelled. A
+    // write cut off is reported as a time-out reports it; the device may hold
+    // part of the new image.
     if (!ending_) {
+        if (state_.TransferActive && state_.CurrentCommand == WriteCommand && link_.Link)
+            failExchange();
         state_.TransferStopped = true;
         link_.release();
     }

@@ -37,6 +37,8 @@ public:
     // false once a byte could not be written during this showing; the
     // closing window then reports the adapter.
     bool LastWriteOk() const { return lastWriteOk_; }
+    // Between FormShow and FormClose: the exchange decides when the window ends.
+    bool Showing() const { return shown_; }
 
 protected:
     // A device's command bytes: its identification, and the two bytes that
@@ -100,6 +102,9 @@ private:
     void writeBytes(const QByteArray& bytes);
     // Activity Failed and, unless quiet, "Chyba komunikace" with the bytes last drained.
     void failExchange();
+    // A byte could not go out: the exchange ends, and the closing window
+    // reports the adapter.
+    void failWrite();
     // Lets the window repaint the bar.
     void repaint();
     void addProgress(int step);

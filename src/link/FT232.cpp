@@ -43,7 +43,7 @@ int TFT232::BytesWaiting()
     std::uint32_t receiveCount = 0;
     std::uint32_t transmitCount = 0;
     std::uint32_t eventStatus = 0;
-    adapter::FT_GetStatus(handle_, &receiveCount, &transmitCount, &eventStatus);
+    lineLost_ = adapter::FT_GetStatus(handle_, &receiveCount, &transmitCount, &eventStatus) == adapter::IoError;
     return int(receiveCount);
 }
 

@@ -32,6 +32,8 @@ public:
     bool WriteByte(std::uint8_t byte);
     // The receive count, whatever status the adapter reports with it.
     int BytesWaiting();
+    // The last BytesWaiting found the line gone: unplugged or hung up.
+    bool LineLost() const { return lineLost_; }
     // true clears the line, false sets it.
     adapter::Status ClearDtr(bool clear);
     adapter::Status ClearRts(bool clear);
@@ -44,4 +46,5 @@ public:
 private:
     adapter::Handle handle_ = nullptr;
     adapter::Status status_ = adapter::Ok;
+    bool lineLost_ = false;
 };

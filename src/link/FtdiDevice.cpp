@@ -122,20 +122,22 @@ Status FtdiDevice::pull()
 Status FtdiDevice::read(std::uint8_t* data, std::uint32_t size, std::uint32_t& received)
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ReadTimeoutMs);
-    while (received_.size() < size && std::chrono::steady_clock::now() < deadline) {
-        if (pull() != Ok)
-            return IoError;
-        if (received_.size() < size)
+    Status status = Ok;
+    while (status == Ok && received_.size() < size && std::chrono::steady_clock::now() < deadline) {
+        status = pull();
+        if (status == Ok && received_.size() < size)
             std::this_thread::sleep_for(std::chrono::milliseconds(LatencyMs));
     }
+    // Bytes that came before the adapter failed are handed out all the same.
     received = std::uint32_t(std::min<std::size_t>(size, received_.size()));
     std::copy_n(received_.begin(), received, data);
     received_.erase(received_.begin(), received_.begin() + received);
-    return Ok;
+    return status;
 }
 
 Status FtdiDevice::queueStatus(std::uint32_t& receiveCount, std::uint32_t& transmitCount)
 {
+    // What was pulled before a failure is counted all the same.
     const Status status = pull();
     receiveCount = std::uint32_t(received_.size());
     transmitCount = 0;

@@ -19,6 +19,8 @@ namespace {
 
 constexpr int ReadTimeoutMs = 500;
 constexpr int WriteTimeoutMs = 1000;
+// What poll reports of a line that hung up or failed.
+constexpr short LineDown = POLLHUP | POLLERR | POLLNVAL;
 
 bool speedFor(std::uint32_t baudRate, speed_t& speed)
 {
@@ -117,18 +119,16 @@ Status TtyDevice::setBaudRate(std::uint32_t baudRate)
     return ::tcsetattr(fd_, TCSANOW, &settings) == 0 ? Ok : IoError;
 }
 
-bool TtyDevice::waitFor(short events, int timeoutMs, bool& ready)
+short TtyDevice::pollFor(short events, int timeoutMs)
 {
     pollfd entry{fd_, events, 0};
-    ready = false;
     int n = 0;
     do {
         n = ::poll(&entry, 1, timeoutMs);
     } while (n < 0 && errno == EINTR);
-    if (n < 0 || (entry.revents & (POLLHUP | POLLERR | POLLNVAL)))
-        return false;
-    ready = n > 0;
-    return true;
+    if (n < 0)
+        return POLLERR;
+    return n > 0 ? entry.revents : 0;
 }
 
 Status TtyDevice::write(const std::uint8_t* data, std::uint32_t size, std::uint32_t& written)
@@ -144,10 +144,10 @@ Status TtyDevice::write(const std::uint8_t* data, std::uint32_t size, std::uint3
             continue;
         if (n < 0 && errno != EAGAIN)
             return IoError;
-        bool ready = false;
-        if (!waitFor(POLLOUT, remainingMs(deadline), ready))
+        const short events = pollFor(POLLOUT, remainingMs(deadline));
+        if (events & LineDown)
             return IoError;
-        if (!ready)
+        if (!(events & POLLOUT))
             break; // the line stays blocked: report what went out
     }
     return Ok;
@@ -157,11 +157,13 @@ Status TtyDevice::read(std::uint8_t* data, std::uint32_t size, std::uint32_t& re
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ReadTimeoutMs);
     while (received < size) {
-        bool ready = false;
-        if (!waitFor(POLLIN, remainingMs(deadline), ready))
-            return IoError;
-        if (!ready)
+        const short events = pollFor(POLLIN, remainingMs(deadline));
+        // Bytes that came before a hang-up are read before it is reported.
+        if (!(events & POLLIN)) {
+            if (events & LineDown)
+                return IoError;
             break; // time-out: what came is the answer
+        }
         const ssize_t n = ::read(fd_, data + received, size - received);
         if (n > 0)
             received += std::uint32_t(n);
@@ -175,9 +177,8 @@ Status TtyDevice::read(std::uint8_t* data, std::uint32_t size, std::uint32_t& re
 
 Status TtyDevice::queueStatus(std::uint32_t& receiveCount, std::uint32_t& transmitCount)
 {
-    bool ready = false;
-    if (!waitFor(POLLIN, 0, ready))
-        return IoError;
+    // The count comes before the hang-up is looked at, so an answer that
+    // arrived just before the line dropped is still counted and read.
     int queued = 0;
     if (::ioctl(fd_, FIONREAD, &queued) != 0)
         return IoError;
@@ -185,7 +186,7 @@ Status TtyDevice::queueStatus(std::uint32_t& receiveCount, std::uint32_t& transm
     int outgoing = 0;
     if (::ioctl(fd_, TIOCOUTQ, &outgoing) == 0 && outgoing > 0)
         transmitCount = std::uint32_t(outgoing);
-    return Ok;
+    return pollFor(0, 0) & LineDown ? IoError : Ok;
 }
 
 OpenResult openTty(const QString& path)

@@ -28,8 +28,9 @@ public:
 
 private:
     Status setModemLine(int line, bool on);
-    // Waits for `events` until the deadline; false on a hang-up or an error.
-    bool waitFor(short events, int timeoutMs, bool& ready);
+    // Waits up to `timeoutMs` for `events`; the events that came (0 on a
+    // time-out), a hang-up or an error among them.
+    short pollFor(short events, int timeoutMs);
 
     int fd_;
 };

@@ -5,6 +5,7 @@
 #include "emulator/DeviceModel.h"
 #include "keypad/KeypadImage.h"
 #include "keypad/TForm6.h"
+#include "support/EndDuringWrite.h"
 
 #include <QAction>
 #include <QTest>
@@ -164,6 +165,36 @@ TEST_F(TastoraDevice, AnExchangeDoesNotPutOffTheNextTick)
     EXPECT_LT(main().Timer1->remainingTime(), 3500);
 }
 
+// The transfer window ends only with its exchange: a close asked for while a
+// write runs is refused and the write goes through. Should the window still
+// end early, the write cut off is reported as a time-out reports it.
+TEST_F(TastoraDevice, TransferWindowTakesNoCloseWhileAWriteRuns)
+{
+    start();
+    auto* transfer = program->forms().Form6;
+    for (const WindowEnding& ending : windowEndings) {
+        SCOPED_TRACE(ending.name);
+        dialogs.messages.clear();
+        const int writesBefore = device.completedWrites();
+        const EndTried result = endDuringWrite(transfer, main().Transfer, ending, [this] { main().Zapsat1Click(); });
+
+        ASSERT_TRUE(result.tried);
+        EXPECT_EQ(result.stayed, ending.refused);
+        EXPECT_FALSE(transfer->isVisible());
+        if (ending.refused) {
+            EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
+            EXPECT_EQ(device.completedWrites(), writesBefore + 1);
+            EXPECT_EQ(device.image(), imageOfFields());
+            EXPECT_FALSE(main().Transfer.TransferStopped);
+        } else {
+            EXPECT_EQ(dialogs.messages, QStringList{CommunicationError + "  D"});
+            EXPECT_EQ(device.completedWrites(), writesBefore);
+            EXPECT_TRUE(main().Transfer.TransferStopped);
+        }
+        EXPECT_TRUE(main().Read1->isEnabled());
+    }
+}
+
 namespace {
 
 class DoorUnitOnTheAdapter : public EmulatedTastora
@@ -220,7 +251,7 @@ const HostileCase hostileCases[] = {
     {"ExtraByte", HostileMode::ExtraByte, 0, Road::Write, "Chyba komunikace  "},
     {"MissingAcknowledgement", HostileMode::MissingAck, 5, Road::Write, "Chyba komunikace  D"},
     {"UnpluggedInARead", HostileMode::Unplugged, 64, Road::Read, "Chyba komunikace  "},
-    {"UnpluggedInAWrite", HostileMode::Unplugged, 64, Road::Write, "Chyba komunikace  D"},
+    {"UnpluggedInAWrite", HostileMode::Unplugged, 64, Road::Write, "USB nelse rozpoznat"},
 };
 
 } // namespace

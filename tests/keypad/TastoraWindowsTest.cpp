@@ -9,6 +9,7 @@
 
 #include <QDialog>
 #include <QLabel>
+#include <QProgressBar>
 
 namespace {
 
@@ -56,4 +57,13 @@ TEST_F(TastoraWindows, EveryDialogOpensCentredOnTheMainWindowUnderItsOwnCaption)
     ASSERT_TRUE(transfer.seen);
     EXPECT_EQ(transfer.title, "");
     EXPECT_LE(apart(transfer.frame, main().frameGeometry()), 2);
+}
+
+// The transfer window's bar is a plain bar from 0 to 127, with no
+// percentage over it.
+TEST_F(TastoraWindows, TransferBarIsPlain)
+{
+    QProgressBar* bar = forms().Form6->ProgressBar1;
+    EXPECT_EQ(bar->maximum(), 127);
+    EXPECT_TRUE(drawsNoText(bar, 37));
 }

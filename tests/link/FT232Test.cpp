@@ -55,6 +55,7 @@ TEST(FT232Test, BytesWaitingIsTheReceiveCountWhateverTheStatus)
         fake.setQueueStatus(status);
         TFT232 link(QStringLiteral("Orvex"));
         EXPECT_EQ(link.BytesWaiting(), 3) << "status " << status;
+        EXPECT_EQ(link.LineLost(), status == adapter::IoError) << "status " << status;
     }
 }
 

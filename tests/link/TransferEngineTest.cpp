@@ -470,6 +470,57 @@ TEST(TransferEngine, FailedWriteStopsTheExchangeAndIsReportedAtClose)
     }
 }
 
+// A line that drops during a write (unplugged, hung up): the adapter reports
+// the line gone and takes no byte. Whether or not the unit's last answer came
+// before the drop, the write ends at the next tick as a failed write, not at
+// the time-out, and the closing window reports the adapter.
+TEST(TransferEngine, WriteWhoseLineDropsEndsAtOnceAsAFailedWrite)
+{
+    struct Case
+    {
+        const char* name;
+        QByteArray lastAnswer; // queued just before the drop
+        int progress;          // the bar after the drop
+    };
+    for (const Case& c : {Case{"answer before the drop", "D", 2}, Case{"no answer", "", 1}}) {
+        SCOPED_TRACE(c.name);
+        Rig r;
+        r.requestWrite();
+        r.engine.FormShow();
+        r.tick();
+        r.fake.queueRead("D");
+        r.tick();
+        ASSERT_EQ(r.fake.written().size(), 4);
+        r.fake.queueRead(c.lastAnswer);
+        r.fake.setQueueStatus(adapter::IoError);
+        r.fake.setWritesAcceptNothing(true);
+
+        EXPECT_EQ(r.tickUntilClosed(), 5ms);
+        EXPECT_EQ(r.state.ReplyText, QByteArray("D"));
+        EXPECT_TRUE(r.fake.pendingRead().isEmpty()) << "what came before the drop is read";
+        EXPECT_EQ(r.view.progressValue, c.progress);
+        EXPECT_FALSE(r.engine.LastWriteOk());
+        EXPECT_TRUE(r.state.TransferStopped);
+        EXPECT_FALSE(r.state.TransferActive);
+        EXPECT_EQ(r.view.messages, QStringList{UsbNotRecognised});
+        EXPECT_EQ(r.fake.written().size(), 4);
+        EXPECT_EQ(r.fake.openHandles(), 0);
+    }
+}
+
+// Only a write ends early on a dropped line: a read or an identification
+// keeps its time-out and its message.
+TEST(TransferEngine, ReadWhoseLineDropsTimesOut)
+{
+    Rig r;
+    r.requestRead();
+    r.engine.FormShow();
+    r.fake.setQueueStatus(adapter::IoError);
+    EXPECT_EQ(r.tickUntilClosed(), 1440ms);
+    EXPECT_TRUE(r.engine.LastWriteOk());
+    EXPECT_EQ(r.view.messages, QStringList{CommunicationError + QStringLiteral("  ")});
+}
+
 TEST_F(TransferEngineTest, ImageThatCantBeBuiltSendsNothing)
 {
     requestWrite();
@@ -638,15 +689,60 @@ TEST_F(TransferEngineTest, TicksWhileAMessageIsUpDoNothing)
     EXPECT_TRUE(state.FirmwareText.isEmpty()) << "a timed-out exchange takes no late reply";
 }
 
-TEST_F(TransferEngineTest, WindowClosedFromOutsideCancelsTheExchange)
+// The window ends only when its exchange does; should it still be closed
+// early, the exchange is cancelled, and a write cut off, which may have left
+// part of a new image in the unit, is reported as a time-out reports it.
+TEST(TransferEngine, WindowClosedFromOutsideCancelsTheExchange)
 {
-    requestRead();
-    engine.FormShow();
-    engine.FormClose();
-    EXPECT_TRUE(state.TransferStopped);
-    EXPECT_EQ(fake.openHandles(), 0);
-    EXPECT_TRUE(view.menusEnabled);
-    EXPECT_EQ(view.mainTimerEnables, 1);
+    enum class Road { Identification, Read, Write, WriteWithoutAdapter };
+    struct Case
+    {
+        const char* name;
+        Road road;
+        QStringList messages;
+    };
+    const Case cases[] = {
+        {"identification", Road::Identification, {}},
+        {"read", Road::Read, {}},
+        {"write", Road::Write, {CommunicationError + QStringLiteral("  D")}},
+        {"write that found no adapter", Road::WriteWithoutAdapter, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rig r;
+        switch (c.road) {
+        case Road::Identification:
+            r.requestIdentification();
+            break;
+        case Road::Read:
+            r.requestRead();
+            break;
+        case Road::WriteWithoutAdapter:
+            r.fake.failOpens(-1);
+            [[fallthrough]];
+        case Road::Write:
+            r.requestWrite();
+            break;
+        }
+        r.engine.FormShow();
+        // Without an adapter the first tick would close the window itself.
+        if (c.road != Road::WriteWithoutAdapter) {
+            r.tick();
+            r.fake.queueRead("D");
+            r.tick();
+        }
+        r.view.lamps.clear();
+        r.engine.FormClose();
+
+        EXPECT_TRUE(r.state.TransferStopped);
+        EXPECT_FALSE(r.state.TransferActive);
+        EXPECT_EQ(r.view.messages, c.messages);
+        if (!c.messages.isEmpty())
+            EXPECT_EQ(r.view.lamps, QList<QColor>({Red, Scheme}));
+        EXPECT_EQ(r.fake.openHandles(), 0);
+        EXPECT_TRUE(r.view.menusEnabled);
+        EXPECT_EQ(r.view.mainTimerEnables, 1);
+    }
 }
 
 } // namespace

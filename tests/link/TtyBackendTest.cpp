@@ -2,6 +2,7 @@
 #include "link/FT232.h"
 #include "link/NodeProblem.h"
 #include "link/SystemOpener.h"
+#include "link/TtyDevice.h"
 #include "support/TempFolder.h"
 
 #include <QDir>
@@ -169,6 +170,36 @@ TEST_F(TtyBackendTest, HangUpMakesEveryCallFail)
     std::uint8_t byte = 0;
     EXPECT_FALSE(link.ReadByte(byte));
     EXPECT_FALSE(link.WriteByte('V'));
+}
+
+// Linux throws a tty's input away when it hangs up, so a pty can't keep
+// bytes past its hang-up; a pipe whose writer has gone can, and shows the
+// order: what came before the hang-up is counted and read, then the hang-up
+// is reported.
+TEST(TtyDevice, BytesThatCameBeforeAHangUpAreCountedAndReadFirst)
+{
+    int ends[2] = {-1, -1};
+    ASSERT_EQ(::pipe2(ends, O_NONBLOCK | O_CLOEXEC), 0);
+    adapter::TtyDevice line(ends[0]);
+    ASSERT_EQ(::write(ends[1], "D", 1), 1);
+    ::close(ends[1]);
+
+    std::uint32_t rx = 0;
+    std::uint32_t tx = 0;
+    EXPECT_EQ(line.queueStatus(rx, tx), adapter::IoError);
+    EXPECT_EQ(rx, 1u);
+    std::uint8_t byte = 0;
+    std::uint32_t received = 0;
+    EXPECT_EQ(line.read(&byte, 1, received), adapter::Ok);
+    EXPECT_EQ(received, 1u);
+    EXPECT_EQ(byte, 'D');
+
+    rx = 99;
+    EXPECT_EQ(line.queueStatus(rx, tx), adapter::IoError);
+    EXPECT_EQ(rx, 0u);
+    received = 0;
+    EXPECT_EQ(line.read(&byte, 1, received), adapter::IoError);
+    EXPECT_EQ(received, 0u);
 }
 
 TEST_F(TtyBackendTest, SecondOpenOfAHeldTtyFailsAndSaysWhy)

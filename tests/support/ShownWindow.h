@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QProgressBar>
 #include <QRect>
 #include <QScreen>
 #include <QString>
@@ -53,4 +56,17 @@ inline QRect desktopArea()
 inline QRect screenArea()
 {
     return QGuiApplication::primaryScreen()->geometry();
+}
+
+// Whether `bar` at `value` draws nothing but the bar: it looks as it does
+// with no text to draw at all.
+inline bool drawsNoText(QProgressBar* bar, int value)
+{
+    bar->setValue(value);
+    const QImage shown = bar->grab().toImage();
+    const QString format = bar->format();
+    bar->setFormat(QString());
+    const QImage bare = bar->grab().toImage();
+    bar->setFormat(format);
+    return shown == bare;
 }
