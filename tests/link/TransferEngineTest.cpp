@@ -737,8 +737,9 @@ TEST(TransferEngine, WindowClosedFromOutsideCancelsTheExchange)
         EXPECT_TRUE(r.state.TransferStopped);
         EXPECT_FALSE(r.state.TransferActive);
         EXPECT_EQ(r.view.messages, c.messages);
-        if (!c.messages.isEmpty())
+        if (!c.messages.isEmpty()) {
             EXPECT_EQ(r.view.lamps, QList<QColor>({Red, Scheme}));
+        }
         EXPECT_EQ(r.fake.openHandles(), 0);
         EXPECT_TRUE(r.view.menusEnabled);
         EXPECT_EQ(r.view.mainTimerEnables, 1);
