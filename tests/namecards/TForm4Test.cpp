@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
@@ -248,26 +249,34 @@ TEST_F(CardWindow, LoadRefusesWhatIsNoNameCardFileAndChangesNothing)
     dir.write("cards.XDI", "[N]\r\n1=x\r\n");
     ASSERT_EQ(::mkfifo(QFile::encodeName(dir.file("pipe.XDL")).constData(), 0600), 0);
     ASSERT_TRUE(QFile::link("/dev/zero", dir.file("zero.XDL")));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.XDL"));
+    dir.write("large.XDL", "[N]\r\n1=velký\r\n" + QByteArray(2 * 1024 * 1024, ';'));
+    const auto cantOpen = [](const QString& path, const char* reason) {
+        return QStringLiteral("Cannot open file \"%1\". %2").arg(path, QString::fromLatin1(reason));
+    };
     const struct
     {
         std::optional<QString> answer;
-        const char* message;
+        QString message;
         bool keepsName;
     } cases[] = {
         {std::nullopt, "Nebyl vybrán žádný soubor", true},
         {QStringLiteral("/a.XDL"), "Nebyl vybrán žádný soubor", true},
         {dir.file("cards.XDI"), "Vybraný soubor není soubor s vizitkami", false},
-        {dir.file("missing.XDL"), "File not found", true},
+        // The file and the reason are named.
+        {dir.file("missing.XDL"), cantOpen(dir.file("missing.XDL"), "No such file or directory"), true},
+        {dir.file("folder.XDL"), cantOpen(dir.file("folder.XDL"), "Not a regular file"), true},
         // Neither waits for a writer nor reads without end.
-        {dir.file("pipe.XDL"), "File access denied", true},
-        {dir.file("zero.XDL"), "File access denied", true},
+        {dir.file("pipe.XDL"), cantOpen(dir.file("pipe.XDL"), "Not a regular file"), true},
+        {dir.file("zero.XDL"), cantOpen(dir.file("zero.XDL"), "Not a regular file"), true},
+        {dir.file("large.XDL"), cantOpen(dir.file("large.XDL"), "File too large"), true},
     };
     for (const auto& c : cases) {
         window.Edit(1)->setText("zůstává");
         dialogs.messages.clear();
         dialogs.answerFile(c.answer);
         window.Button2->click();
-        EXPECT_EQ(dialogs.messages, QStringList{QString::fromUtf8(c.message)});
+        EXPECT_EQ(dialogs.messages, QStringList{c.message});
         EXPECT_EQ(window.Edit(1)->text(), "zůstává");
         if (c.keepsName)
             EXPECT_EQ(host.cardFileName(), c.answer.value_or(QString()));
