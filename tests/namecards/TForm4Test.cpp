@@ -166,7 +166,7 @@ TEST_F(CardWindow, ATooLargePictureIsRefusedYetItsCardStillPrints)
     }
 }
 
-TEST_F(CardWindow, APictureThatCantBeLoadedIsToldItsPathTakenAndThePanelNotRefreshed)
+TEST_F(CardWindow, APictureThatCantBeLoadedIsToldAndChangesNothing)
 {
     dir.write("broken.bmp", "BM not a picture");
     ASSERT_EQ(::mkfifo(QFile::encodeName(dir.file("pipe.bmp")).constData(), 0600), 0);
@@ -183,9 +183,10 @@ TEST_F(CardWindow, APictureThatCantBeLoadedIsToldItsPathTakenAndThePanelNotRefre
         window.PictureButtons[0]->click();
         ASSERT_EQ(dialogs.messages.size(), 1);
         EXPECT_TRUE(dialogs.messages.at(0).contains(path)) << dialogs.messages.at(0).toStdString();
-        EXPECT_EQ(window.PictureFile[0], path);
-        EXPECT_FALSE(window.PanelHasPicture[0]);
-        EXPECT_FALSE(window.Images[0]->isHidden()); // the refresh did not run
+        // The picture shown stays the one saved and printed.
+        EXPECT_EQ(window.PictureFile[0], dir.file("logo.bmp"));
+        EXPECT_TRUE(window.PanelHasPicture[0]);
+        EXPECT_FALSE(window.Images[0]->isHidden());
     }
 }
 
