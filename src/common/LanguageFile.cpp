@@ -3,6 +3,7 @@
 #include "ConfigIni.h"
 #include "platform/Cp1250.h"
 #include "platform/Dialogs.h"
+#include "platform/FileMessages.h"
 #include "platform/WorkFolder.h"
 
 #include <QFile>
@@ -14,12 +15,20 @@ namespace language {
 
 namespace {
 
-// Anything at the path counts as there, so that a folder or a pipe of the
-// file's name is refused with the message rather than sending the load to
-// another language.
+// A path names a file when its last part is a name: an empty last part, "."
+// or ".." names a folder by the path's form, and no language file is there.
+bool namesFile(const QString& path)
+{
+    const QString name = workfolder::fileNamePart(path);
+    return !name.isEmpty() && name != u"." && name != u"..";
+}
+
+// Anything at a path that names a file counts as there, so that a folder or
+// a pipe named like a language file is refused with the message rather than
+// sending the load to another language.
 bool isThere(const QString& path)
 {
-    return !path.isEmpty() && QFileInfo::exists(workfolder::resolve(path));
+    return namesFile(path) && QFileInfo::exists(workfolder::resolve(path));
 }
 
 bool FindLanguageFile(const QString& workDir, QString& languageFile)
@@ -38,21 +47,30 @@ bool FindLanguageFile(const QString& workDir, QString& languageFile)
 
 } // namespace
 
-std::optional<LanguageFile> OpenLanguageFile(const QString& workDir, QString& languageFile)
+std::optional<LanguageFile> OpenLanguageFile(const QString& workDir, QString wanted, QString& languageFile)
 {
-    if (!FindLanguageFile(workDir, languageFile))
-        return std::nullopt;
-    std::optional<LanguageFile> file(std::in_place, languageFile);
-    if (file->refused()) {
-        dialogs::ShowMessage(QString::fromUtf16(MissingFileText));
+    if (!FindLanguageFile(workDir, wanted)) {
+        languageFile = wanted;
         return std::nullopt;
     }
+    // A path that names no file reads as a missing one.
+    std::optional<LanguageFile> file(std::in_place, namesFile(wanted) ? wanted : QString());
+    if (file->refused()) {
+        dialogs::ShowMessage(QString::fromUtf16(MissingFileText) + QStringLiteral("\n\n") + file->refusal());
+        return std::nullopt;
+    }
+    languageFile = wanted;
     return file;
 }
 
 LanguageFile::LanguageFile(const QString& path)
     : ini_(workfolder::resolve(path))
 {
+}
+
+QString LanguageFile::refusal() const
+{
+    return filemessages::cantOpen(ini_.path(), ini_.readProblem());
 }
 
 QString LanguageFile::text(const QString& section, const QString& key, const QString& defaultText) const

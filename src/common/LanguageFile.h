@@ -28,6 +28,8 @@ public:
     // Something is at the path that could not be read: a folder, a pipe, a
     // device, a file too large or not readable.
     bool refused() const { return ini_.refused(); }
+    // The message for a refused file: names it and says why.
+    QString refusal() const;
 
     // The key's text, cut to 2047 characters; the default when the section
     // or key is missing; an empty text when the key is there with no value.
@@ -37,15 +39,20 @@ private:
     IniFile ini_;
 };
 
-// The language file a load reads, found by the fallback rules every load
-// starts with. When nothing is at `languageFile` and Config.ini is in
-// `workDir`, Config.ini is deleted and `languageFile` becomes "Cesky.lng" in
-// `workDir`; when nothing is there either, MissingFileText is shown and the
-// result is empty: the load ends and every text stays as it was. Without
-// Config.ini the load goes on with the missing file, so every key gives its
-// default. A file that is there but can't be read ends the load with the same
-// message and changes nothing.
-std::optional<LanguageFile> OpenLanguageFile(const QString& workDir, QString& languageFile);
+// The language file a load of `wanted` reads, found by the fallback rules
+// every load starts with, and in `languageFile` the one the program keeps as
+// its language from then on.
+// - Nothing at `wanted` (or `wanted` names a folder by its path, as an empty
+//   "Lang=" names the working folder) and Config.ini in `workDir`: Config.ini
+//   is deleted and "Cesky.lng" in `workDir` is read instead; when nothing is
+//   there either, MissingFileText is shown, the result is empty (every text
+//   stays as it was) and `languageFile` names the missing "Cesky.lng".
+// - Nothing at `wanted` and no Config.ini: the load goes on with the missing
+//   file, so every key gives its default.
+// - A file that is there but can't be read: MissingFileText with the file and
+//   the reason, an empty result, and `languageFile` as it was, so that a
+//   refused file never becomes the language Config.ini names.
+std::optional<LanguageFile> OpenLanguageFile(const QString& workDir, QString wanted, QString& languageFile);
 
 struct Entry
 {

@@ -1,6 +1,8 @@
 #include "LogoPicture.h"
 
 #include "platform/Dialogs.h"
+#include "platform/ErrorEdge.h"
+#include "platform/FileMessages.h"
 #include "platform/IniFile.h"
 #include "platform/JpegImage.h"
 #include "platform/WorkFolder.h"
@@ -27,6 +29,11 @@ std::optional<QImage> ChooseLogo(const LogoChoice& choice)
         dialogs::ShowMessage(choice.tooLargeText);
         return std::nullopt;
     }
-    WritePrivateProfileString(NameSection, choice.key, workfolder::fileNamePart(*chosen), languageFile);
+    // A logo the language file can't remember is not shown either.
+    IniFile ini(languageFile);
+    ini.write(NameSection, choice.key, workfolder::fileNamePart(*chosen));
+    QString problem;
+    if (!ini.save(&problem))
+        throw AppError(filemessages::cantWrite(languageFile, problem));
     return picture;
 }

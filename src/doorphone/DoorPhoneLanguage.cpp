@@ -85,17 +85,17 @@ void applyBuiltInTexts(Forms& forms)
     forms.Form1->setCaptionFromVersion();
 }
 
-void TForm1::LoadLanguage()
+void TForm1::LoadLanguage(const QString& file)
 {
     RememberWorkDir();
     const QString workDir = Texts[TextTable::WorkDir];
-    const std::optional<language::LanguageFile> file =
-        language::OpenLanguageFile(workDir, Texts[TextTable::LanguageFile]);
-    if (!file)
+    const std::optional<language::LanguageFile> opened =
+        language::OpenLanguageFile(workDir, file, Texts[TextTable::LanguageFile]);
+    if (!opened)
         return;
     QStringList pictureErrors;
     for (const LanguageKey& k : languageKeys()) {
-        const QString text = k.readFrom(*file);
+        const QString text = k.readFrom(*opened);
         if (k.place != LanguagePlace::Picture) {
             placeLanguageText(forms_, k, text);
             continue;

@@ -103,7 +103,7 @@ void TForm1::FormShow()
     forms_.Form6->setTimerInterval(Transfer.LinkTimerInterval);
 
     if (Texts[TextTable::LanguageFile].size() > 8) {
-        LoadLanguage();
+        LoadLanguage(Texts[TextTable::LanguageFile]);
         setCaptionFromVersion();
     }
 

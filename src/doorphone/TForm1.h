@@ -44,7 +44,9 @@ public:
 
     // Routines other parts of the program call
     void ApplyColorScheme();
-    void LoadLanguage(); // DoorPhoneLanguage.cpp
+    // Loads `file` as the language (DoorPhoneLanguage.cpp); LanguageFile
+    // becomes the file read, and stays as it was when the load refuses it.
+    void LoadLanguage(const QString& file);
     void LoadDefaults();
     void ResetCardForm();
     void LoadFromSettingsFile();

@@ -121,8 +121,7 @@ void TForm1::LanguageItemClick(int k)
     // The first item stands for "None" until a language file was found.
     if (k == 1 && Texts.languageMenuFile(1).size() <= 4)
         return;
-    Texts[TextTable::LanguageFile] = Texts.languageMenuFile(k);
-    LoadLanguage();
+    LoadLanguage(Texts.languageMenuFile(k));
 }
 
 void TForm1::Color1Click()

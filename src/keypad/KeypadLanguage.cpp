@@ -60,14 +60,14 @@ void applyBuiltInTexts(Forms& forms)
     forms.Form1->setCaptionFromVersion();
 }
 
-void TForm1::LoadLanguage()
+void TForm1::LoadLanguage(const QString& file)
 {
     RememberWorkDir();
-    const std::optional<language::LanguageFile> file = language::OpenLanguageFile(WorkDir, LanguageFile);
-    if (!file)
+    const std::optional<language::LanguageFile> opened = language::OpenLanguageFile(WorkDir, file, LanguageFile);
+    if (!opened)
         return;
     for (const LanguageKey& k : languageKeys())
-        placeLanguageText(forms_, k, k.readFrom(*file));
+        placeLanguageText(forms_, k, k.readFrom(*opened));
     setCaptionFromVersion();
     // A logo that can't be loaded stays as it was, and says why.
     guarded([this] { language::loadPictureFile(forms_.Form2->Image1, WorkDir, Texts.AboutLogoFile); });

@@ -96,7 +96,7 @@ void TForm1::FormShow()
     forms_.Form6->setTimerInterval(Transfer.LinkTimerInterval);
 
     if (LanguageFile.size() > 8) {
-        LoadLanguage();
+        LoadLanguage(LanguageFile);
         setCaptionFromVersion();
     }
     startWithArgument();
@@ -209,8 +209,7 @@ void TForm1::LanguageItemClick(int k)
     // The first item stands for "None" until a language file was found.
     if (k == 1 && LanguageMenuFiles.at(0).size() <= 4)
         return;
-    LanguageFile = LanguageMenuFiles.at(k - 1);
-    LoadLanguage();
+    LoadLanguage(LanguageMenuFiles.at(k - 1));
 }
 
 void TForm1::Barvy1Click()

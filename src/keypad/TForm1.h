@@ -47,7 +47,9 @@ public:
 
     // Routines other parts of the program call
     void ApplyColorScheme();
-    void LoadLanguage(); // KeypadLanguage.cpp
+    // Loads `file` as the language (KeypadLanguage.cpp); LanguageFile
+    // becomes the file read, and stays as it was when the load refuses it.
+    void LoadLanguage(const QString& file);
     void SetDefaultSettings();
     void UpdateDoorPhoneControls();
     void LoadXvpFile();

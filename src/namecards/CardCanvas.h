@@ -31,7 +31,9 @@ public:
     // Text with its cell's top left at (x, y), cut to `clip`: nothing of it,
     // cell or ink, reaches outside.
     virtual void textOut(int x, int y, const QString& text, const QRect& clip) = 0;
-    virtual void stretchDraw(const QRect& target, const QImage& picture) = 0;
+    // The picture stretched to `target`, cut to `clip`: nothing of it
+    // reaches outside, however large the target.
+    virtual void stretchDraw(const QRect& target, const QImage& picture, const QRect& clip) = 0;
 };
 
 } // namespace namecards

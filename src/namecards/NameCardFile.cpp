@@ -1,10 +1,9 @@
 #include "NameCardFile.h"
 
-#include "common/InOutError.h"
 #include "platform/Cp1250.h"
+#include "platform/ErrorEdge.h"
+#include "platform/FileMessages.h"
 #include "platform/IniFile.h"
-
-#include <QFileInfo>
 
 namespace namecards {
 
@@ -42,7 +41,7 @@ NameCards readNameCardFile(const QString& path, CardSize currentSize)
     // A missing file would read as empty and wipe the window: it is an error.
     const IniFile ini(path);
     if (!ini.existed())
-        throw InOutError(ini.refused() ? InOutError::AccessDenied : InOutError::FileNotFound);
+        throw AppError(filemessages::cantOpen(path, ini.readProblem()));
 
     NameCards cards;
     for (std::size_t k = 1; k <= cards.lines.size(); ++k)
@@ -55,19 +54,17 @@ NameCards readNameCardFile(const QString& path, CardSize currentSize)
 
 void writeNameCardFile(const QString& path, const NameCards& cards)
 {
-    const QString failure = QStringLiteral("Unable to write to ") + path;
-    const QFileInfo info(path);
+    // An existing file that can't be read is never replaced, or its other
+    // sections would be lost: saving it fails with the reason it was refused.
     IniFile ini(path);
-    // An existing file must be read first, or its other sections would be lost.
-    if (info.exists() && (!info.isFile() || !ini.existed()))
-        throw AppError(failure);
     for (std::size_t k = 1; k <= cards.lines.size(); ++k)
         ini.write(LinesSection, QString::number(k), cards.lines[k - 1]);
     ini.write(SizeSection, SizeKey, QString::number(int(cards.size)));
     for (std::size_t p = 1; p <= cards.pictureFiles.size(); ++p)
         ini.write(PicturesSection, QString::number(p), cards.pictureFiles[p - 1]);
-    if (!ini.save())
-        throw AppError(failure);
+    QString problem;
+    if (!ini.save(&problem))
+        throw AppError(filemessages::cantWrite(path, problem));
 }
 
 } // namespace namecards

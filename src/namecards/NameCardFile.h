@@ -22,14 +22,15 @@ QString CardFileExtension(const QString& fileName);
 
 // Reads the whole file before anything changes; a missing key keeps its
 // default (empty lines and paths), a size text that chooses none keeps
-// `currentSize`. Raises AppError when the file can't be read; only a regular
-// file of at most IniFile::MaxFileBytes is read.
+// `currentSize`. Raises AppError naming the file and the reason when it
+// can't be read; only a regular file of at most IniFile::MaxFileBytes is read.
 NameCards readNameCardFile(const QString& path, CardSize currentSize);
 
 // Writes every key, empty values too, replacing their values in place and
 // keeping every other line of an existing file. The file is replaced whole
 // or not at all (where the folder takes no new file, a writable file is
-// rewritten in place); raises AppError when it can't be written.
+// rewritten in place); raises AppError naming the file and the reason when it
+// can't be written.
 void writeNameCardFile(const QString& path, const NameCards& cards);
 
 } // namespace namecards

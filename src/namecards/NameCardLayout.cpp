@@ -268,7 +268,9 @@ bool NameCardLayout::drawPicture(const Geometry& g, const std::array<int, LinesP
     const int t = Trunc(top * D);
     const int r = Trunc((left + wP) * D);
     const int b = Trunc((hP + top) * D);
-    canvas_.stretchDraw(QRect(l, t, r - l, b - t), picture);
+    // Place and scale stay as they are; what reaches past the card's inside
+    // (a large picture at a low resolution) is cut off.
+    canvas_.stretchDraw(QRect(l, t, r - l, b - t), picture, inside_);
 
     // Only the lines under the picture.
     const double HP = hP * D;

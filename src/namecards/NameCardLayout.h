@@ -69,8 +69,9 @@ private:
     CardCanvas& canvas_;
     CardSize size_ = CardSize::Size22x62;
     PlacePictures pictures_;
-    // The inside of the card being printed: its text is cut to it, so a line
-    // that can't shrink enough stays on its card and leaves the frame whole.
+    // The inside of the card being printed: its text and picture are cut to
+    // it, so a line that can't shrink enough or a picture larger than the
+    // card stays on its card and leaves the frame whole.
     QRect inside_;
     // A new page is started only once something is drawn on it, so a card
     // that breaks the page and is then skipped leaves no empty sheet.

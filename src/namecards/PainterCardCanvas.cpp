@@ -73,9 +73,12 @@ void PainterCardCanvas::textOut(int x, int y, const QString& text, const QRect& 
     painter_.restore();
 }
 
-void PainterCardCanvas::stretchDraw(const QRect& target, const QImage& picture)
+void PainterCardCanvas::stretchDraw(const QRect& target, const QImage& picture, const QRect& clip)
 {
+    painter_.save();
+    painter_.setClipRect(clip);
     painter_.drawImage(target, picture);
+    painter_.restore();
 }
 
 } // namespace namecards

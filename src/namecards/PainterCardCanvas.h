@@ -24,7 +24,7 @@ public:
     void setBrushColor(const QColor& color) override;
     void frameRect(const QRect& rect) override;
     void textOut(int x, int y, const QString& text, const QRect& clip) override;
-    void stretchDraw(const QRect& target, const QImage& picture) override;
+    void stretchDraw(const QRect& target, const QImage& picture, const QRect& clip) override;
 
 private:
     QPainter& painter_;

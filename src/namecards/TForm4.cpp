@@ -316,25 +316,26 @@ void TForm4::RadioButtonClick()
 void TForm4::PictureButtonClick(int p)
 {
     const auto at = std::size_t(p - 1);
-    PanelHasPicture[at] = false;
     dialogs::FileDialogRequest request;
     request.kind = dialogs::FileDialogKind::Picture;
     const std::optional<QString> chosen = dialogs::RunFileDialog(request);
-    if (chosen) {
-        PictureFile[at] = *chosen;
-        // A picture that can't be loaded raises here: its path is kept, the
-        // panel stays without the flag and is not refreshed.
-        const QImage picture = loadPicture(*chosen);
-        if (picture.height() > MaxPictureHeight || picture.width() > MaxPictureWidth) {
-            dialogs::ShowMessage(host_.text(CardText::PictureTooLarge));
-            PictureFile[at].clear();
-        }
-        // Also after a refusal: the card prints its frame without text.
-        PanelHasPicture[at] = true;
-    } else {
+    if (!chosen) {
         // Cancelling is how the user removes a card's picture.
+        PanelHasPicture[at] = false;
+        PictureFile[at].clear();
+        initik();
+        return;
+    }
+    // A picture that can't be loaded raises here and changes nothing: the
+    // panel keeps the picture it shows, which is the one saved and printed.
+    const QImage picture = loadPicture(*chosen);
+    PictureFile[at] = *chosen;
+    if (picture.height() > MaxPictureHeight || picture.width() > MaxPictureWidth) {
+        dialogs::ShowMessage(host_.text(CardText::PictureTooLarge));
         PictureFile[at].clear();
     }
+    // Also after a refusal: the card prints its frame without text.
+    PanelHasPicture[at] = true;
     initik();
 }
 

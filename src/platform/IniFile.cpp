@@ -63,6 +63,7 @@ IniFile::IniFile(QString path)
     const regularfile::Contents file = regularfile::readWhole(path_, MaxFileBytes);
     if (!file.ok()) {
         refused_ = !file.missing();
+        readProblem_ = file.reason();
         return;
     }
     existed_ = true;
@@ -153,34 +154,26 @@ void IniFile::write(const QString& section, const QString& key, const QString& v
     endings_.append(nl);
 }
 
-bool IniFile::save() const
+bool IniFile::save(QString* problem) const
 {
-    if (refused_)
+    const auto fail = [problem](const QString& why) {
+        if (problem)
+            *problem = why;
         return false;
+    };
+    if (refused_)
+        return fail(readProblem_);
     QString text;
     for (qsizetype i = 0; i < lines_.size(); ++i)
         text += lines_.at(i) + endings_.at(i);
     SaveFile file(path_);
     if (!file.open(QIODevice::WriteOnly))
-        return false;
+        return fail(file.errorString());
     const QByteArray bytes = cp1250::encode(text);
     if (file.write(bytes) != bytes.size()) {
+        const QString why = file.errorString();
         file.cancelWriting();
-        return false;
+        return fail(why);
     }
-    return file.commit();
-}
-
-QString GetPrivateProfileString(const QString& section, const QString& key,
-                                const QString& defaultValue, const QString& path)
-{
-    return IniFile(path).read(section, key, defaultValue);
-}
-
-bool WritePrivateProfileString(const QString& section, const QString& key,
-                               const QString& value, const QString& path)
-{
-    IniFile ini(path);
-    ini.write(section, key, value);
-    return ini.save();
+    return file.commit() || fail(file.errorString());
 }

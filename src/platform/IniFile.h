@@ -30,6 +30,9 @@ public:
     // device, a file too large or not readable. It reads as empty, and save()
     // leaves it alone, since its other lines could not be kept.
     bool refused() const { return refused_; }
+    // Why the file was not read, for a message: "No such file or directory",
+    // "Not a regular file", "File too large"...; empty once it was read.
+    const QString& readProblem() const { return readProblem_; }
 
     // The value, cut to maxLength characters, or the default when the section
     // or key is missing. A key with nothing after '=' gives an empty text.
@@ -42,8 +45,8 @@ public:
     // Writes the file atomically (SaveFile: in place where the folder takes no
     // new file); false when it could not be written or was refused on loading
     // (the old file is then left as it was, unless it was being written in
-    // place).
-    bool save() const;
+    // place), and `problem`, when given, then says why.
+    bool save(QString* problem = nullptr) const;
 
 private:
     struct Location
@@ -58,12 +61,7 @@ private:
     QString path_;
     bool existed_ = false;
     bool refused_ = false;
+    QString readProblem_;
     QStringList lines_;
     QStringList endings_; // the line ending each line had, kept on rewrite
 };
-
-// One-call forms, as the programs used the platform's profile functions.
-QString GetPrivateProfileString(const QString& section, const QString& key,
-                                const QString& defaultValue, const QString& path);
-bool WritePrivateProfileString(const QString& section, const QString& key,
-                               const QString& value, const QString& path);

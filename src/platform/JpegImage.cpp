@@ -1,6 +1,7 @@
 #include "JpegImage.h"
 
 #include "ErrorEdge.h"
+#include "FileMessages.h"
 #include "RegularFile.h"
 
 #include <QFile>
@@ -98,7 +99,7 @@ QImage loadPicture(const QString& path)
 {
     const regularfile::Contents file = regularfile::readWhole(path, MaxPictureFileBytes);
     if (!file.ok())
-        throw AppError(QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.reason()));
+        throw AppError(filemessages::cantOpen(path, file.reason()));
     const QImage image = decodeByName(file.bytes, path);
     if (image.isNull())
         throw AppError(QStringLiteral("Cannot load picture \"%1\". Bitmap image is not valid").arg(path));

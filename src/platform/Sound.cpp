@@ -1,20 +1,25 @@
 #include "Sound.h"
 
+#include "WaveSample.h"
+
 #include <QApplication>
 #include <QAudioDevice>
 #include <QEventLoop>
-#include <QFileInfo>
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace sound {
 namespace {
 
-// A sample never plays longer than this; a stuck device must not hang the
-// program.
-constexpr int LongestSampleMs = 30000;
+// A sample never holds the program longer than its own length and this
+// much for the device to start, nor longer than the guard at all: a stuck
+// device must not hang the program.
+constexpr std::chrono::milliseconds StartAllowance{5000};
+constexpr std::chrono::milliseconds LongestWait{30000};
 
 class QtPlayer final : public Player
 {
@@ -23,7 +28,8 @@ public:
 
     void playFileSync(const QString& path) override
     {
-        if (!QFileInfo(path).isFile()) {
+        const std::optional<std::chrono::milliseconds> length = sampleFileLength(path);
+        if (!length) {
             QApplication::beep();
             return;
         }
@@ -37,13 +43,15 @@ public:
                 loop.quit();
         });
         QObject::connect(&effect, &QSoundEffect::statusChanged, &loop, [&] {
-            if (effect.status() == QSoundEffect::Error)
+            if (effect.status() == QSoundEffect::Error) {
+                QApplication::beep();
                 loop.quit();
-            else if (effect.status() == QSoundEffect::Ready)
+            } else if (effect.status() == QSoundEffect::Ready) {
                 effect.play();
+            }
         });
         effect.setSource(QUrl::fromLocalFile(path));
-        guard.start(LongestSampleMs);
+        guard.start(std::min(*length + StartAllowance, LongestWait));
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
 };

@@ -11,8 +11,10 @@ class Player
 public:
     virtual ~Player() = default;
     virtual int outputDeviceCount() = 0;
-    // Plays the file and returns when it has ended; a missing file gives the
-    // desktop's alert sound instead.
+    // Plays the file and returns when it has ended. A file that can't be
+    // played (missing, a pipe or a folder, no WAV file, or a header that
+    // claims more sound than the file holds) gives the desktop's alert sound
+    // instead and returns at once.
     virtual void playFileSync(const QString& path) = 0;
 };
 

@@ -71,8 +71,7 @@ protected:
 
     void load(const QString& name)
     {
-        main().Texts[TextTable::LanguageFile] = dir.file(name);
-        main().LoadLanguage();
+        main().LoadLanguage(dir.file(name));
     }
 
     // Whether a row's place is on a window that exists.
@@ -396,19 +395,43 @@ TEST_F(Language, AFileThatCantBeReadIsToldAndChangesNothing)
     dir.write("Velky.lng", "[MESSAGE]\r\n35=Large\r\n" + QByteArray(IniFile::MaxFileBytes, ';'));
     copyShipped("English.lng");
     dir.write("Cesky.lng", "[MESSAGE]\r\n35=Czech text\r\n");
-    for (const char* name : {"Roura.lng", "Nuly.lng", "Slozka.lng", "Velky.lng"}) {
-        SCOPED_TRACE(name);
+    const struct
+    {
+        const char* name;
+        const char* reason;
+    } cases[] = {
+        // A pipe without a writer: the load must not wait for one.
+        {"Roura.lng", "Not a regular file"},
+        {"Nuly.lng", "Not a regular file"},
+        {"Slozka.lng", "Not a regular file"},
+        {"Velky.lng", "File too large"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         load("English.lng");
         dialogs.messages.clear();
         dir.write("Config.ini", "[Setup]\r\nLang=English.lng\r\nColor=2\r\n");
-        // A pipe without a writer: the load must not wait for one.
-        load(QString::fromLatin1(name));
-        EXPECT_EQ(dialogs.messages, QStringList{"Language file error / chybí jazykový soubor"});
+        const QString path = dir.file(QString::fromLatin1(c.name));
+        load(QString::fromLatin1(c.name));
+        EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Language file error / chybí jazykový soubor\n\n"
+                                                               "Cannot open file \"%1\". %2")
+                                                    .arg(path, QString::fromLatin1(c.reason))});
         EXPECT_EQ(main().Texts[TextTable::CommunicationErrorMsg], "Communication error");
         EXPECT_EQ(main().Soubor1->title(), "File");
         EXPECT_TRUE(QFile::exists(dir.file("Config.ini"))); // no fall back to another language
-        EXPECT_EQ(main().Texts[TextTable::LanguageFile], dir.file(QString::fromLatin1(name)));
+        // The language in force stays the one the close stores.
+        EXPECT_EQ(main().Texts[TextTable::LanguageFile], dir.file("English.lng"));
     }
+}
+
+TEST_F(Language, ARefusedChoiceKeepsTheLanguageInForce)
+{
+    expectARefusedLanguageChoiceKeepsTheOneInForce();
+}
+
+TEST_F(Language, ALangNamingNoFileStartsWithTheCzechFile)
+{
+    expectALangNamingNoFileStartsWithTheCzechFile();
 }
 
 TEST_F(Language, AConfiguredFileThatIsMissingStartsWithTheCzechFile)

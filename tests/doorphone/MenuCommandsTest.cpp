@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 
 using doorphone::TextTable;
@@ -244,6 +245,25 @@ TEST_F(MenuCommands, MainLogoIsRecordedInTheLanguageFile)
     dialogs.answerFile(std::nullopt);
     main().Image1Click();
     EXPECT_EQ(IniFile(dir.file("English.lng")).read("Name", "9", ""), "logo400x90.bmp");
+}
+
+// A language refused at start-up stays the one Config.ini names; a logo it
+// can't record is told by name and reason, and not shown either.
+TEST_F(MenuCommands, ALogoTheLanguageFileCantRecordIsToldAndNotShown)
+{
+    const QByteArray large = "[Name]\r\n" + QByteArray(2 * 1024 * 1024, ';');
+    dir.write("Big.lng", large);
+    main().Texts[TextTable::LanguageFile] = dir.file("Big.lng");
+    QImage picture(400, 90, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    ASSERT_TRUE(picture.save(dir.file("logo.bmp")));
+    auto* logo = main().control<QLabel>("Image1");
+    const QImage before = logo->pixmap().toImage();
+    dialogs.answerFile(dir.file("logo.bmp"));
+    QTest::mouseClick(logo, Qt::LeftButton);
+    EXPECT_EQ(dialogs.messages, QStringList{"Unable to write to " + dir.file("Big.lng") + ". File too large"});
+    EXPECT_EQ(logo->pixmap().toImage(), before);
+    EXPECT_EQ(dir.read("Big.lng"), large);
 }
 
 TEST_F(MenuCommands, AboutBoxShowsTheVersionAndItsLinks)

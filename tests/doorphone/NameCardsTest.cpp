@@ -68,11 +68,23 @@ TEST_F(NameCards, ACardFileOnTheCommandLineOpensTheWindowBeforeTheIntroCloses)
 
 TEST_F(NameCards, ACardFileThatCantBeReadIsToldAndTheWindowStillOpens)
 {
-    bool opened = false;
-    whenCardWindowOpens([&] { opened = true; });
-    start(dir.file("missing.XDL"));
-    EXPECT_TRUE(opened);
-    EXPECT_EQ(dialogs.messages, QStringList{"File not found"});
+    dir.write("large.XDL", "[N]\r\n1=x\r\n" + QByteArray(2 * 1024 * 1024, ';'));
+    const struct
+    {
+        const char* name;
+        const char* reason;
+    } cases[] = {{"missing.XDL", "No such file or directory"}, {"large.XDL", "File too large"}};
+    for (const auto& c : cases) {
+        program.reset();
+        dialogs.messages.clear();
+        bool opened = false;
+        whenCardWindowOpens([&] { opened = true; });
+        const QString path = dir.file(QString::fromLatin1(c.name));
+        start(path);
+        EXPECT_TRUE(opened) << c.name;
+        EXPECT_EQ(dialogs.messages,
+                  QStringList{QStringLiteral("Cannot open file \"%1\". %2").arg(path, QString::fromLatin1(c.reason))});
+    }
 }
 
 TEST_F(NameCards, NewEmptiesTheNameCardWindow)

@@ -12,6 +12,7 @@
 #include "support/ShownTexts.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPixmap>
@@ -63,8 +64,7 @@ protected:
 
     void load(const QString& name)
     {
-        main().LanguageFile = dir.file(name);
-        main().LoadLanguage();
+        main().LoadLanguage(dir.file(name));
     }
 
     // What a row's place holds now.
@@ -271,19 +271,46 @@ TEST_F(TastoraLanguage, AFileThatCantBeReadIsToldAndChangesNothing)
 {
     ASSERT_EQ(::mkfifo(QFile::encodeName(dir.file("Roura.lng")).constData(), 0600), 0);
     ASSERT_TRUE(QFile::link("/dev/zero", dir.file("Nuly.lng")));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("Slozka.lng"));
+    dir.write("Velky.lng", "[MESSAGE]\r\n35=Large\r\n" + QByteArray(IniFile::MaxFileBytes, ';'));
     dir.write("Cesky.lng", "[MESSAGE]\r\n35=Czech text\r\n");
-    for (const char* name : {"Roura.lng", "Nuly.lng"}) {
-        SCOPED_TRACE(name);
+    const struct
+    {
+        const char* name;
+        const char* reason;
+    } cases[] = {
+        // A pipe without a writer: the load must not wait for one.
+        {"Roura.lng", "Not a regular file"},
+        {"Nuly.lng", "Not a regular file"},
+        {"Slozka.lng", "Not a regular file"},
+        {"Velky.lng", "File too large"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         dir.write("Own.lng", "[MESSAGE]\r\n35=Link down\r\n");
         load("Own.lng");
         dialogs.messages.clear();
         dir.write("Config.ini", "[Setup]\r\nLang=Own.lng\r\nK-Color=2\r\n");
-        // A pipe without a writer: the load must not wait for one.
-        load(QString::fromLatin1(name));
-        EXPECT_EQ(dialogs.messages, QStringList{"Language file error / chybí jazykový soubor"});
+        const QString path = dir.file(QString::fromLatin1(c.name));
+        load(QString::fromLatin1(c.name));
+        EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Language file error / chybí jazykový soubor\n\n"
+                                                               "Cannot open file \"%1\". %2")
+                                                    .arg(path, QString::fromLatin1(c.reason))});
         EXPECT_EQ(main().Texts.CommErrorText, "Link down");
         EXPECT_TRUE(QFile::exists(dir.file("Config.ini")));
+        // The language in force stays the one the close stores.
+        EXPECT_EQ(main().LanguageFile, dir.file("Own.lng"));
     }
+}
+
+TEST_F(TastoraLanguage, ARefusedChoiceKeepsTheLanguageInForce)
+{
+    expectARefusedLanguageChoiceKeepsTheOneInForce();
+}
+
+TEST_F(TastoraLanguage, ALangNamingNoFileStartsWithTheCzechFile)
+{
+    expectALangNamingNoFileStartsWithTheCzechFile();
 }
 
 TEST_F(TastoraLanguage, TheAboutLogoLoadsWhenItsFileExistsAndABrokenOneChangesNothing)

@@ -2,11 +2,16 @@
 
 #include "platform/Cp1250.h"
 #include "platform/ErrorEdge.h"
+#include "platform/IniFile.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/TempFolder.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namecards::CardFileExtension;
 using namecards::CardSize;
@@ -146,25 +151,59 @@ TEST(NameCardFile, ASizeThatChoosesNoneKeepsTheCurrentOne)
     EXPECT_EQ(sizeFromFile(dir, "[R]\r\n1=0\r\n", CardSize::Size41x62), CardSize::Size22x62);
 }
 
-TEST(NameCardFile, AFileThatCantBeReadIsAnError)
+// The message names the file and says why it was refused.
+TEST(NameCardFile, AFileThatCantBeReadIsToldByNameAndReason)
 {
     TempFolder dir;
     QDir(dir.path()).mkdir("folder.XDL");
-    EXPECT_EQ(errorOf([&] { readNameCardFile(dir.file("missing.XDL"), CardSize::Size22x62); }), "File not found");
-    EXPECT_EQ(errorOf([&] { readNameCardFile(dir.file("folder.XDL"), CardSize::Size22x62); }), "File access denied");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.file("pipe.XDL")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", dir.file("zero.XDL")));
+    dir.write("large.XDL", "[N]\r\n1=x\r\n" + QByteArray(IniFile::MaxFileBytes, ';'));
+    const struct
+    {
+        const char* name;
+        const char* reason;
+    } cases[] = {
+        {"missing.XDL", "No such file or directory"},
+        {"folder.XDL", "Not a regular file"},
+        {"pipe.XDL", "Not a regular file"}, // no wait for a writer
+        {"zero.XDL", "Not a regular file"}, // no endless read
+        {"large.XDL", "File too large"},
+    };
+    for (const auto& c : cases) {
+        const QString path = dir.file(QString::fromLatin1(c.name));
+        EXPECT_EQ(errorOf([&] { readNameCardFile(path, CardSize::Size22x62); }),
+                  QStringLiteral("Cannot open file \"%1\". %2").arg(path, QString::fromLatin1(c.reason)));
+    }
 }
 
-TEST(NameCardFile, AFileThatCantBeWrittenIsAnErrorAndLeavesNothing)
+TEST(NameCardFile, AFileThatCantBeWrittenIsToldByNameAndReasonAndLeavesNothing)
 {
     TempFolder dir;
     QDir(dir.path()).mkdir("folder.XDL");
-    const QString intoMissingFolder = dir.file("missing/cards.XDL");
-    EXPECT_EQ(errorOf([&] { writeNameCardFile(intoMissingFolder, sampleCards()); }),
-              "Unable to write to " + intoMissingFolder);
-    EXPECT_FALSE(QFile::exists(intoMissingFolder));
-    EXPECT_EQ(errorOf([&] { writeNameCardFile(dir.file("folder.XDL"), sampleCards()); }),
-              "Unable to write to " + dir.file("folder.XDL"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.file("pipe.XDL")).constData(), 0600), 0);
+    const QByteArray large = "[N]\r\n1=x\r\n" + QByteArray(IniFile::MaxFileBytes, ';');
+    dir.write("large.XDL", large);
+    const struct
+    {
+        const char* name;
+        const char* reason;
+    } cases[] = {
+        {"missing/cards.XDL", "No such file or directory"},
+        // What can't be read is never replaced: its other lines would be lost.
+        {"folder.XDL", "Not a regular file"},
+        {"pipe.XDL", "Not a regular file"},
+        {"large.XDL", "File too large"},
+    };
+    for (const auto& c : cases) {
+        const QString path = dir.file(QString::fromLatin1(c.name));
+        EXPECT_EQ(errorOf([&] { writeNameCardFile(path, sampleCards()); }),
+                  QStringLiteral("Unable to write to %1. %2").arg(path, QString::fromLatin1(c.reason)));
+    }
+    EXPECT_FALSE(QFile::exists(dir.file("missing/cards.XDL")));
     EXPECT_TRUE(QFileInfo(dir.file("folder.XDL")).isDir());
+    EXPECT_FALSE(QFileInfo(dir.file("pipe.XDL")).isFile());
+    EXPECT_EQ(dir.read("large.XDL"), large);
 }
 
 // The user may rewrite the file but not add one beside it.
@@ -180,7 +219,7 @@ TEST(NameCardFile, AReadOnlyFolderTakesTheCardsIntoAWritableFile)
     EXPECT_TRUE(dir.read("cards.XDL").startsWith("; kept\r\n[N]\r\n1=\xF8\xE1" "dek 1\r\n"));
     EXPECT_EQ(readNameCardFile(dir.file("cards.XDL"), CardSize::Size22x62).lines, cards.lines);
     EXPECT_EQ(errorOf([&] { writeNameCardFile(dir.file("new.XDL"), cards); }),
-              "Unable to write to " + dir.file("new.XDL"));
+              "Unable to write to " + dir.file("new.XDL") + ". Permission denied");
 }
 
 TEST(NameCardFile, TheExtensionIgnoresCaseAndBlanks)

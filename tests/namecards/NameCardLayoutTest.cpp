@@ -373,6 +373,51 @@ TEST_F(Layout, EveryLineStaysInsideItsCard)
     }
 }
 
+TEST_F(Layout, EveryPictureStaysInsideItsCardAt300DotsPerInch)
+{
+    // The largest picture the window takes, 220 x 80 pixels, keeps its scale
+    // and place: 93 x 33 mm from 5.5 mm left of the page's printable edge in
+    // the first row, 112 x 41 mm in the second. What passes the card's
+    // inside is cut off, so the frame, the neighbouring card and the lines
+    // stay clear of it; a picture that fits is not cut.
+    const struct
+    {
+        CardSize size;
+        std::array<QRect, 4> targets; // by place
+    } cases[] = {
+        {CardSize::Size41x62,
+         {card(-64, 165, 1033, 555), card(820, 165, 1919, 555), card(-177, 755, 1145, 1240),
+          card(708, 755, 2031, 1240)}},
+        {CardSize::Size56x62,
+         {card(-64, 165, 1033, 555), card(820, 165, 1919, 555), card(-177, 992, 1145, 1476),
+          card(708, 992, 2031, 1476)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.size));
+        for (const QSize pixels : {QSize(220, 80), QSize(40, 20)}) {
+            canvas = RecordingCanvas();
+            canvas.dpi = 300;
+            PlacePictures pictures;
+            pictures.fill(QImage(pixels, QImage::Format_RGB32));
+            print(cardsOf(c.size, {{"A"}, {"B"}, {"C"}, {"D"}}), {}, pictures);
+            ASSERT_EQ(canvas.pictures.size(), 4);
+            ASSERT_EQ(canvas.frames.size(), 4);
+            for (int k = 0; k < 4; ++k) {
+                const RecordingCanvas::Picture& drawn = canvas.pictures[k];
+                const QRect inside = canvas.frames[k].rect.adjusted(1, 1, -1, -1);
+                if (pixels == QSize(220, 80)) {
+                    EXPECT_EQ(drawn.target, c.targets[std::size_t(k)]) << k;
+                }
+                EXPECT_FALSE(drawn.ink().isEmpty()) << k;
+                EXPECT_TRUE(inside.contains(drawn.ink())) << k;
+                if (pixels == QSize(40, 20)) {
+                    EXPECT_EQ(drawn.ink(), drawn.target) << k;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(Layout, OnlyThePicturesOfPrintedCardsInTheFirstTwoRowsAreDrawn)
 {
     const QString path = QStringLiteral("/obr/a.bmp");

@@ -36,6 +36,10 @@ public:
         int page;
         QRect target;
         QSize size;
+        QRect clip;
+
+        // The part of the picture that reaches the page.
+        QRect ink() const { return target.intersected(clip); }
     };
 
     int dpi = 254;
@@ -57,9 +61,9 @@ public:
     {
         texts.append({pages, x, y, text, fontSize_, brush_, clip});
     }
-    void stretchDraw(const QRect& target, const QImage& picture) override
+    void stretchDraw(const QRect& target, const QImage& picture, const QRect& clip) override
     {
-        pictures.append({pages, target, picture.size()});
+        pictures.append({pages, target, picture.size(), clip});
     }
 
     const Text* textOf(const QString& text) const

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
@@ -165,7 +166,7 @@ TEST_F(CardWindow, ATooLargePictureIsRefusedYetItsCardStillPrints)
     }
 }
 
-TEST_F(CardWindow, APictureThatCantBeLoadedIsToldItsPathTakenAndThePanelNotRefreshed)
+TEST_F(CardWindow, APictureThatCantBeLoadedIsToldAndChangesNothing)
 {
     dir.write("broken.bmp", "BM not a picture");
     ASSERT_EQ(::mkfifo(QFile::encodeName(dir.file("pipe.bmp")).constData(), 0600), 0);
@@ -182,9 +183,10 @@ TEST_F(CardWindow, APictureThatCantBeLoadedIsToldItsPathTakenAndThePanelNotRefre
         window.PictureButtons[0]->click();
         ASSERT_EQ(dialogs.messages.size(), 1);
         EXPECT_TRUE(dialogs.messages.at(0).contains(path)) << dialogs.messages.at(0).toStdString();
-        EXPECT_EQ(window.PictureFile[0], path);
-        EXPECT_FALSE(window.PanelHasPicture[0]);
-        EXPECT_FALSE(window.Images[0]->isHidden()); // the refresh did not run
+        // The picture shown stays the one saved and printed.
+        EXPECT_EQ(window.PictureFile[0], dir.file("logo.bmp"));
+        EXPECT_TRUE(window.PanelHasPicture[0]);
+        EXPECT_FALSE(window.Images[0]->isHidden());
     }
 }
 
@@ -248,26 +250,34 @@ TEST_F(CardWindow, LoadRefusesWhatIsNoNameCardFileAndChangesNothing)
     dir.write("cards.XDI", "[N]\r\n1=x\r\n");
     ASSERT_EQ(::mkfifo(QFile::encodeName(dir.file("pipe.XDL")).constData(), 0600), 0);
     ASSERT_TRUE(QFile::link("/dev/zero", dir.file("zero.XDL")));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.XDL"));
+    dir.write("large.XDL", "[N]\r\n1=velký\r\n" + QByteArray(2 * 1024 * 1024, ';'));
+    const auto cantOpen = [](const QString& path, const char* reason) {
+        return QStringLiteral("Cannot open file \"%1\". %2").arg(path, QString::fromLatin1(reason));
+    };
     const struct
     {
         std::optional<QString> answer;
-        const char* message;
+        QString message;
         bool keepsName;
     } cases[] = {
         {std::nullopt, "Nebyl vybrán žádný soubor", true},
         {QStringLiteral("/a.XDL"), "Nebyl vybrán žádný soubor", true},
         {dir.file("cards.XDI"), "Vybraný soubor není soubor s vizitkami", false},
-        {dir.file("missing.XDL"), "File not found", true},
+        // The file and the reason are named.
+        {dir.file("missing.XDL"), cantOpen(dir.file("missing.XDL"), "No such file or directory"), true},
+        {dir.file("folder.XDL"), cantOpen(dir.file("folder.XDL"), "Not a regular file"), true},
         // Neither waits for a writer nor reads without end.
-        {dir.file("pipe.XDL"), "File access denied", true},
-        {dir.file("zero.XDL"), "File access denied", true},
+        {dir.file("pipe.XDL"), cantOpen(dir.file("pipe.XDL"), "Not a regular file"), true},
+        {dir.file("zero.XDL"), cantOpen(dir.file("zero.XDL"), "Not a regular file"), true},
+        {dir.file("large.XDL"), cantOpen(dir.file("large.XDL"), "File too large"), true},
     };
     for (const auto& c : cases) {
         window.Edit(1)->setText("zůstává");
         dialogs.messages.clear();
         dialogs.answerFile(c.answer);
         window.Button2->click();
-        EXPECT_EQ(dialogs.messages, QStringList{QString::fromUtf8(c.message)});
+        EXPECT_EQ(dialogs.messages, QStringList{c.message});
         EXPECT_EQ(window.Edit(1)->text(), "zůstává");
         if (c.keepsName)
             EXPECT_EQ(host.cardFileName(), c.answer.value_or(QString()));

@@ -28,6 +28,14 @@ void PrintTo(const ReadCase& c, std::ostream* os)
 
 const QString kDefault = QStringLiteral("<default>");
 
+// One value written as the programs write one: read, replace, save.
+bool writeValue(const QString& section, const QString& key, const QString& value, const QString& path)
+{
+    IniFile ini(path);
+    ini.write(section, key, value);
+    return ini.save();
+}
+
 class IniRead : public ::testing::TestWithParam<ReadCase>
 {
 };
@@ -89,18 +97,27 @@ TEST(IniRead, OnlyARegularFileWithinTheLimitIsRead)
     {
         const char* name;
         bool refused;
+        const char* problem; // why it was not read
     } cases[] = {
-        {"limit.ini", false}, {"none.ini", false},  {"pipe.ini", true},
-        {"zero.ini", true},   {"folder.ini", true}, {"large.ini", true},
+        {"limit.ini", false, ""},
+        {"none.ini", false, "No such file or directory"},
+        {"pipe.ini", true, "Not a regular file"},
+        {"zero.ini", true, "Not a regular file"},
+        {"folder.ini", true, "Not a regular file"},
+        {"large.ini", true, "File too large"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         IniFile ini(dir.file(c.name));
         EXPECT_EQ(ini.refused(), c.refused);
+        EXPECT_EQ(ini.readProblem(), c.problem);
         EXPECT_EQ(ini.read("A", "k", kDefault), c.refused || !ini.existed() ? kDefault : QStringLiteral("1"));
-        // What could not be read is never replaced: its other lines would be lost.
+        // What could not be read is never replaced: its other lines would be
+        // lost. The save says why.
         ini.write("A", "k", "2");
-        EXPECT_EQ(ini.save(), !c.refused);
+        QString problem;
+        EXPECT_EQ(ini.save(&problem), !c.refused);
+        EXPECT_EQ(problem, c.refused ? QString::fromLatin1(c.problem) : QString());
     }
     EXPECT_EQ(dir.read("large.ini"), large);
     EXPECT_FALSE(QFileInfo(dir.file("pipe.ini")).isFile());
@@ -141,7 +158,7 @@ TEST_P(IniWrite, KeepsTheRestOfTheFile)
     TempFolder dir;
     if (!GetParam().before.isNull())
         dir.write("a.ini", GetParam().before);
-    EXPECT_TRUE(WritePrivateProfileString(GetParam().section, GetParam().key, GetParam().value,
+    EXPECT_TRUE(writeValue(GetParam().section, GetParam().key, GetParam().value,
                                           dir.file("a.ini")));
     EXPECT_EQ(dir.read("a.ini"), GetParam().after);
 }
@@ -181,7 +198,7 @@ TEST(IniWrite, AReadOnlyFolderTakesTheValueIntoAWritableFile)
     TempFolder dir;
     dir.write("Config.ini", "[Setup]\r\nLang=Cesky.lng\r\nColor=1\r\n");
     const ReadOnlyFolder readOnly(dir.path());
-    EXPECT_TRUE(WritePrivateProfileString("Setup", "Lang", "English.lng", dir.file("Config.ini")));
+    EXPECT_TRUE(writeValue("Setup", "Lang", "English.lng", dir.file("Config.ini")));
     EXPECT_EQ(dir.read("Config.ini"), QByteArray("[Setup]\r\nLang=English.lng\r\nColor=1\r\n"));
-    EXPECT_FALSE(WritePrivateProfileString("Setup", "Lang", "English.lng", dir.file("New.ini")));
+    EXPECT_FALSE(writeValue("Setup", "Lang", "English.lng", dir.file("New.ini")));
 }

@@ -5,12 +5,17 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 
+#include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 // One program's windows (VestiboProgram or TastoraProgram) in a working
 // folder of their own, with scripted dialogs. Timer ticks are run by the
@@ -66,6 +71,83 @@ protected:
         EXPECT_TRUE(main().Timer1->isActive());
         EXPECT_EQ(main().Timer1->interval(), 300);
         main().Timer1->stop();
+    }
+
+    // A language file the load refuses, chosen from the language menu, is
+    // told by name and reason and leaves the language in force: the close
+    // stores that one, so the next start runs in it without a message.
+    void expectARefusedLanguageChoiceKeepsTheOneInForce()
+    {
+        program.reset();
+        dir.write("English.lng", "[Menu]\r\n1=File\r\n");
+        dir.write("Big.lng", "[Menu]\r\n1=Big\r\n" + QByteArray(2 * 1024 * 1024, ';'));
+        ASSERT_EQ(::mkfifo(QFile::encodeName(dir.file("Pipe.lng")).constData(), 0600), 0);
+        dir.write("Gone.lng", "[Menu]\r\n1=Gone\r\n");
+        dir.write("Config.ini", "[Setup]\r\nLang=English.lng\r\n");
+        start();
+        ASSERT_EQ(main().Soubor1->title(), "File");
+        // Offered by the menu, a folder by the time it is chosen.
+        ASSERT_TRUE(QFile::remove(dir.file("Gone.lng")));
+        ASSERT_TRUE(QDir(dir.path()).mkdir("Gone.lng"));
+        const struct
+        {
+            const char* item;
+            const char* reason;
+        } choices[] = {{"Big", "File too large"}, {"Pipe", "Not a regular file"}, {"Gone", "Not a regular file"}};
+        for (const auto& c : choices) {
+            SCOPED_TRACE(c.item);
+            dialogs.messages.clear();
+            QAction* item = languageItem(QString::fromLatin1(c.item));
+            ASSERT_NE(item, nullptr);
+            item->trigger();
+            EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Language file error / chybí jazykový soubor\n\n"
+                                                                   "Cannot open file \"%1\". %2")
+                                                        .arg(dir.file(QString::fromLatin1(c.item) + ".lng"),
+                                                             QString::fromLatin1(c.reason))});
+            EXPECT_EQ(main().Soubor1->title(), "File");
+        }
+        firstTick();
+        dialogs.answerQuestion(false); // nothing to save
+        main().close();
+        EXPECT_EQ(configValue("Lang"), "English.lng");
+
+        program.reset();
+        dialogs.messages.clear();
+        start();
+        EXPECT_TRUE(dialogs.messages.isEmpty());
+        EXPECT_EQ(main().Soubor1->title(), "File");
+    }
+
+    // A "Lang" that names no file (empty, it names the working folder itself)
+    // is a missing language file: Config.ini goes and "Cesky.lng" is loaded
+    // without a message; the close then stores "Cesky.lng".
+    void expectALangNamingNoFileStartsWithTheCzechFile()
+    {
+        dir.write("Cesky.lng", "[Menu]\r\n1=Soubor (cs)\r\n");
+        ASSERT_TRUE(QDir(dir.path()).mkdir("sub"));
+        for (const char* lang : {"", "  ", ".", "..", "sub/"}) {
+            SCOPED_TRACE(lang);
+            program.reset();
+            dialogs.messages.clear();
+            dir.write("Config.ini", "[Setup]\r\nLang=" + QByteArray(lang) + "\r\n");
+            start();
+            EXPECT_TRUE(dialogs.messages.isEmpty());
+            EXPECT_FALSE(QFile::exists(dir.file("Config.ini")));
+            EXPECT_EQ(main().Soubor1->title(), "Soubor (cs)");
+            firstTick();
+            dialogs.answerQuestion(false);
+            main().close();
+            EXPECT_EQ(configValue("Lang"), "Cesky.lng");
+        }
+    }
+
+    QAction* languageItem(const QString& caption)
+    {
+        for (QAction* item : main().LanguageItems) {
+            if (item->isVisible() && item->text() == caption)
+                return item;
+        }
+        return nullptr;
     }
 
     void activate()

@@ -1,0 +1,11 @@
+#include "platform/WaveSample.h"
+
+#include <cstddef>
+#include <cstdint>
+
+// Checks arbitrary bytes as a tone sample's WAV header is checked.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    sound::sampleLength(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+    return 0;
+}

@@ -1,0 +1,16 @@
+#include "FileMessages.h"
+
+namespace filemessages {
+
+QString cantOpen(const QString& path, const QString& reason)
+{
+    return QStringLiteral("Cannot open file \"%1\". %2").arg(path, reason);
+}
+
+QString cantWrite(const QString& path, const QString& reason)
+{
+    const QString message = QStringLiteral("Unable to write to ") + path;
+    return reason.isEmpty() ? message : message + QStringLiteral(". ") + reason;
+}
+
+} // namespace filemessages

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// How the programs tell that a file the user chose could not be read or
+// written: the message names the file and says why, so a user can tell a
+// missing file from a folder, a pipe or one too large.
+namespace filemessages {
+
+// "Cannot open file "<path>". <reason>"
+QString cantOpen(const QString& path, const QString& reason);
+
+// "Unable to write to <path>. <reason>"; without a reason the first part only.
+QString cantWrite(const QString& path, const QString& reason);
+
+} // namespace filemessages
