@@ -2,9 +2,7 @@
 
 #include <cerrno>
 
-namespace {
-
-QString textOf(int code)
+QString InOutError::textOf(int code)
 {
     switch (code) {
     case InOutError::FileNotFound:
@@ -20,10 +18,13 @@ QString textOf(int code)
     }
 }
 
-} // namespace
-
 InOutError::InOutError(int code)
-    : AppError(textOf(code))
+    : InOutError(code, textOf(code))
+{
+}
+
+InOutError::InOutError(int code, const QString& text)
+    : AppError(text)
     , code_(code)
 {
 }

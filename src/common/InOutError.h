@@ -4,8 +4,8 @@
 
 // A failed file operation, with the code and the text the original run-time
 // showed for it ("File not found", "I/O error 32"). The codes are those of
-// the platform the settings files come from, so a user sees the same message
-// for the same trouble.
+// the platform the settings files come from, so a user sees the same text
+// for the same trouble; a reader that knows the file puts its name first.
 class InOutError : public AppError
 {
 public:
@@ -23,9 +23,13 @@ public:
     static constexpr int CannotResolveName = 1921;
 
     explicit InOutError(int code);
+    // The same failure told with the file it concerns and the reason.
+    InOutError(int code, const QString& text);
 
     // The error for a failed system call's errno.
     static InOutError fromErrno(int err);
+    // The run-time's text for `code` ("File not found", "I/O error 3").
+    static QString textOf(int code);
 
     int code() const { return code_; }
 

@@ -1,6 +1,5 @@
 #include "DoorPhoneSettingsFile.h"
 
-#include "common/InOutError.h"
 #include "common/SettingsRecordFile.h"
 #include "link/SettingFields.h"
 #include "platform/Cp1250.h"
@@ -164,9 +163,8 @@ void SaveToSettingsFile(const QString& path, const SettingFields& fields)
 
 void LoadFromSettingsFile(const QString& path, SettingFields& fields)
 {
-    const QList<SettingsRecord> records = ReadSettingsRecords(path, DoorPhoneSettingsRecords);
-    if (records.size() < DoorPhoneSettingsMinimumRecords)
-        throw InOutError(InOutError::ReadBeyondEnd);
+    const QList<SettingsRecord> records =
+        ReadSettingsRecords(path, DoorPhoneSettingsMinimumRecords, DoorPhoneSettingsRecords);
 
     for (qsizetype i = 0; i < records.size(); ++i)
         apply(Records[i], trimControlsAndBlanks(records.at(i).value()), fields);

@@ -1,9 +1,9 @@
 #include "KeypadSettingsFile.h"
 
 #include "KeypadFields.h"
-#include "common/InOutError.h"
 #include "common/SettingsRecordFile.h"
 #include "platform/Cp1250.h"
+#include "platform/ErrorEdge.h"
 
 #include <array>
 
@@ -134,9 +134,7 @@ void SaveXvpFile(const QString& path, const KeypadFields& fields)
 
 void LoadXvpFile(const QString& path, KeypadFields& fields)
 {
-    const QList<SettingsRecord> records = ReadSettingsRecords(path, KeypadSettingsRecords);
-    if (records.size() < KeypadSettingsRecords)
-        throw InOutError(InOutError::ReadBeyondEnd);
+    const QList<SettingsRecord> records = ReadSettingsRecords(path, KeypadSettingsRecords, KeypadSettingsRecords);
     std::array<Value, KeypadSettingsRecords> values;
     for (std::size_t i = 0; i < Records.size(); ++i)
         values[i] = readValue(Records[i], records.at(qsizetype(i)).value());

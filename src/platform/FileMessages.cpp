@@ -7,6 +7,11 @@ QString cantOpen(const QString& path, const QString& reason)
     return QStringLiteral("Cannot open file \"%1\". %2").arg(path, reason);
 }
 
+QString cantRead(const QString& path, const QString& reason)
+{
+    return QStringLiteral("Cannot read file \"%1\". %2").arg(path, reason);
+}
+
 QString cantWrite(const QString& path, const QString& reason)
 {
     const QString message = QStringLiteral("Unable to write to ") + path;

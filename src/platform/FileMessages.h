@@ -10,6 +10,10 @@ namespace filemessages {
 // "Cannot open file "<path>". <reason>"
 QString cantOpen(const QString& path, const QString& reason);
 
+// "Cannot read file "<path>". <reason>": it opened, but what it holds is not
+// what the reader takes.
+QString cantRead(const QString& path, const QString& reason);
+
 // "Unable to write to <path>. <reason>"; without a reason the first part only.
 QString cantWrite(const QString& path, const QString& reason);
 

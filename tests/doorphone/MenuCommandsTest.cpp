@@ -101,7 +101,8 @@ TEST_F(MenuCommands, AFileThatCantBeReadChangesNothing)
     main().fields().setText(u"Edit146", "3");
     dialogs.answerFile(dir.file("short.XDI"));
     main().Otevt1->trigger();
-    EXPECT_EQ(dialogs.messages, QStringList{"Read beyond end of file"});
+    EXPECT_EQ(dialogs.messages,
+              QStringList{"Cannot read file \"" + dir.file("short.XDI") + "\". Read beyond end of file"});
     EXPECT_EQ(text("Edit146"), "3");
     EXPECT_TRUE(settingsFile().isEmpty());
 }

@@ -350,7 +350,8 @@ TEST_F(SettingsFile, TooShortAFileChangesNothing)
         SCOPED_TRACE(name);
         folder.write(QStringLiteral("nastaveni.XDI"), bytes);
         FakeSettingFields f = oldFields();
-        EXPECT_EQ(errorOf([&] { LoadFromSettingsFile(path(), f); }), QStringLiteral("Read beyond end of file"));
+        EXPECT_EQ(errorOf([&] { LoadFromSettingsFile(path(), f); }),
+                  QStringLiteral("Cannot read file \"%1\". Read beyond end of file").arg(path()));
         EXPECT_TRUE(sameFields(f, oldFields()));
         EXPECT_EQ(f.editsToCombosCalls, 0);
     }
@@ -363,15 +364,16 @@ TEST_F(SettingsFile, AFileThatCantBeReadChangesNothing)
     ASSERT_EQ(::mkfifo(QFile::encodeName(path(QStringLiteral("roura.XDI"))).constData(), 0600), 0);
     const std::vector<std::pair<QString, QString>> cases = {
         {path(QStringLiteral("chybi.XDI")), QStringLiteral("File not found")},
-        {path(QStringLiteral("slozka.XDI")), QStringLiteral("File access denied")},
-        {path(QStringLiteral("roura.XDI")), QStringLiteral("File access denied")},
+        {path(QStringLiteral("slozka.XDI")), QStringLiteral("Not a regular file")},
+        {path(QStringLiteral("roura.XDI")), QStringLiteral("Not a regular file")},
         {path(QStringLiteral("soubor/nastaveni.XDI")), QStringLiteral("I/O error 3")},
         {QString(), QStringLiteral("File not found")},
     };
-    for (const auto& [file, text] : cases) {
+    for (const auto& [file, reason] : cases) {
         SCOPED_TRACE(file.toStdString());
         FakeSettingFields f = oldFields();
-        EXPECT_EQ(errorOf([&] { LoadFromSettingsFile(file, f); }), text);
+        EXPECT_EQ(errorOf([&] { LoadFromSettingsFile(file, f); }),
+                  QStringLiteral("Cannot open file \"%1\". %2").arg(file, reason));
         EXPECT_TRUE(sameFields(f, oldFields()));
     }
 }
@@ -384,15 +386,16 @@ TEST_F(SettingsFile, AFailedSaveKeepsTheOldFile)
     folder.write(QStringLiteral("soubor"), "a file, not a folder");
     const std::vector<std::pair<QString, QString>> cases = {
         {longName, QStringLiteral("I/O error 206")},
-        {QStringLiteral("slozka.XDI"), QStringLiteral("File access denied")},
+        {QStringLiteral("slozka.XDI"), QStringLiteral("Not a regular file")},
         {QStringLiteral("soubor/nastaveni.XDI"), QStringLiteral("I/O error 3")},
         {QStringLiteral("chybi/nastaveni.XDI"), QStringLiteral("File not found")},
     };
     FakeSettingFields f;
     fillFields(f);
-    for (const auto& [name, text] : cases) {
+    for (const auto& [name, reason] : cases) {
         SCOPED_TRACE(name.toStdString());
-        EXPECT_EQ(errorOf([&] { SaveToSettingsFile(path(name), f); }), text);
+        EXPECT_EQ(errorOf([&] { SaveToSettingsFile(path(name), f); }),
+                  QStringLiteral("Unable to write to %1. %2").arg(path(name), reason));
     }
     EXPECT_EQ(folder.read(longName), "old settings");
     EXPECT_TRUE(QFileInfo(path(QStringLiteral("slozka.XDI"))).isDir());
@@ -409,10 +412,11 @@ TEST_F(SettingsFile, AFailedSaveInAReadOnlyFolderKeepsTheOldFile)
     FakeSettingFields f;
     fillFields(f);
     const ReadOnlyFolder readOnly(folder.path());
-    EXPECT_EQ(errorOf([&] { SaveToSettingsFile(path(), f); }), QStringLiteral("File access denied"));
+    EXPECT_EQ(errorOf([&] { SaveToSettingsFile(path(), f); }),
+              QStringLiteral("Unable to write to %1. File access denied").arg(path()));
     EXPECT_EQ(folder.read(QStringLiteral("nastaveni.XDI")), "old settings");
     EXPECT_EQ(errorOf([&] { SaveToSettingsFile(path(QStringLiteral("novy.XDI")), f); }),
-              QStringLiteral("File access denied"));
+              QStringLiteral("Unable to write to %1. File access denied").arg(path(QStringLiteral("novy.XDI"))));
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("novy.XDI"))));
 }
 

@@ -68,7 +68,7 @@ TEST_F(Startup, ASaveThatFailsAtTheCloseIsReportedAndTheCloseGoesOn)
     dialogs.answerFile(dir.file(longName));
     dialogs.answerQuestion(true); // overwrite
     main().Tastora1Click();
-    EXPECT_EQ(dialogs.messages, QStringList{"I/O error 206"});
+    EXPECT_EQ(dialogs.messages, QStringList{"Unable to write to " + dir.file(longName) + ". I/O error 206"});
     EXPECT_EQ(dir.read(longName), "old settings");
     EXPECT_FALSE(main().isVisible());
     EXPECT_EQ(configValue("Color"), "4");
@@ -207,7 +207,8 @@ TEST_F(Startup, ASettingsFileThatCantBeReadIsReportedAndTheStartGoesOn)
 {
     dir.write("short.XDI", QByteArray(50 * 20, ' '));
     start(dir.file("short.XDI"));
-    EXPECT_EQ(dialogs.messages, QStringList{"Read beyond end of file"});
+    EXPECT_EQ(dialogs.messages,
+              QStringList{"Cannot read file \"" + dir.file("short.XDI") + "\". Read beyond end of file"});
     EXPECT_TRUE(main().Texts[TextTable::SettingsFileName].isEmpty());
     EXPECT_EQ(adapter.opens(), 1);
 }

@@ -198,10 +198,11 @@ TEST_F(KeypadSettingsFile, ABadFileChangesNoField)
         QByteArray bytes;
         QString error;
     };
+    const QString tooShort = QStringLiteral("Cannot read file \"%1\". Read beyond end of file").arg(path("bad.XVP"));
     const Case cases[] = {
-        {"20 records", fileOf(defaultValues()).left(50 * 20), "Read beyond end of file"},
-        {"the last record cut short", fileOf(defaultValues()).chopped(1), "Read beyond end of file"},
-        {"empty", QByteArray(), "Read beyond end of file"},
+        {"20 records", fileOf(defaultValues()).left(50 * 20), tooShort},
+        {"the last record cut short", fileOf(defaultValues()).chopped(1), tooShort},
+        {"empty", QByteArray(), tooShort},
         {"a choice that is no number", fileOf(badChoice), "'5x' is not a valid integer value"},
     };
     for (const Case& c : cases) {
@@ -228,7 +229,7 @@ TEST_F(KeypadSettingsFile, AMissingFileIsReported)
         LoadXvpFile(path("none.XVP"), fields);
         ADD_FAILURE() << "loaded";
     } catch (const InOutError& e) {
-        EXPECT_EQ(e.text(), "File not found");
+        EXPECT_EQ(e.text(), QStringLiteral("Cannot open file \"%1\". File not found").arg(path("none.XVP")));
     }
 }
 
@@ -241,7 +242,7 @@ TEST_F(KeypadSettingsFile, AFailedSaveLeavesTheOldFile)
         SaveXvpFile(dir.file(longName), defaults());
         ADD_FAILURE() << "saved";
     } catch (const InOutError& e) {
-        EXPECT_EQ(e.text(), "I/O error 206");
+        EXPECT_EQ(e.text(), QStringLiteral("Unable to write to %1. I/O error 206").arg(dir.file(longName)));
     }
     EXPECT_EQ(dir.read(longName), QByteArray("old settings"));
 }

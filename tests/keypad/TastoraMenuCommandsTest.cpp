@@ -78,7 +78,8 @@ TEST_F(TastoraMenus, AFileThatFailsToLoadChangesNothing)
     main().fields().setText(u"Edit2", "3579");
     dialogs.answerFile(dir.file("broken.XVP"));
     main().Otevrit1->trigger();
-    EXPECT_EQ(dialogs.messages, QStringList{"Read beyond end of file"});
+    EXPECT_EQ(dialogs.messages,
+              QStringList{"Cannot read file \"" + dir.file("broken.XVP") + "\". Read beyond end of file"});
     EXPECT_EQ(text("Edit2"), "3579");
     EXPECT_TRUE(main().SettingsFileName.isEmpty());
 }

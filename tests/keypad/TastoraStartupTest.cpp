@@ -205,7 +205,8 @@ TEST_F(TastoraStartup, ASettingsFileThatCantBeReadIsReportedAndTheStartGoesOn)
 {
     dir.write("short.XVP", QByteArray(50 * 20, ' '));
     start(dir.file("short.XVP"));
-    EXPECT_EQ(dialogs.messages, QStringList{"Read beyond end of file"});
+    EXPECT_EQ(dialogs.messages,
+              QStringList{"Cannot read file \"" + dir.file("short.XVP") + "\". Read beyond end of file"});
     EXPECT_TRUE(main().SettingsFileName.isEmpty());
     EXPECT_EQ(text("ComboBox8"), "2");
     EXPECT_EQ(adapter.opens(), 1);
