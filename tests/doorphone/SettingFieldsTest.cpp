@@ -5,6 +5,7 @@
 #include "groupbox/TKitGroupBox.h"
 #include "namecards/TForm4.h"
 #include "common/StatusBar.h"
+#include "support/ModifiedKeys.h"
 #include "support/TypeAndLeave.h"
 
 #include <QApplication>
@@ -70,6 +71,32 @@ TEST_F(FieldsWindow, TypedKeysPassTheFieldsFilter)
     for (const auto& c : cases) {
         typeAndLeave(field(c.field), QString::fromLatin1(c.keys));
         EXPECT_EQ(text(c.field), QString::fromLatin1(c.text)) << c.field;
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+}
+
+TEST_F(FieldsWindow, KeysWithModifiersAndFormatCharactersPassTheFieldsFilter)
+{
+    for (const doorphone::FieldRule& rule : doorphone::fieldRules()) {
+        SCOPED_TRACE(rule.name);
+        QWidget* f = field(rule.name);
+        f->setEnabled(true);
+        showPageOf(f);
+        f->setFocus();
+        const QString name = QString::fromLatin1(rule.name);
+        // "1" passes every filter: a full field takes nothing more.
+        const QString full(rule.maxLength, u'1');
+        for (const ModifiedKey& key : modifiedKeys()) {
+            SCOPED_TRACE(key.name);
+            main().fields().setText(name, QString());
+            pressKey(QApplication::focusWidget(), key);
+            const QChar entered = doorphone::filterKey(rule.filter, key.text.front(), main().Transfer.PanelButtons);
+            EXPECT_EQ(text(rule.name), entered.isNull() ? QString() : QString(entered));
+
+            main().fields().setText(name, full);
+            pressKey(QApplication::focusWidget(), key);
+            EXPECT_EQ(text(rule.name), full);
+        }
     }
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
 }

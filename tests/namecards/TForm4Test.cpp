@@ -5,6 +5,7 @@
 #include "namecards/NameCardLayout.h"
 #include "namecards/TForm4.h"
 #include "platform/Cp1250.h"
+#include "support/ModifiedKeys.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 
@@ -358,6 +359,41 @@ TEST_F(CardWindow, ALineTakesOnlyWhatTheFileCanHold)
     EXPECT_EQ(line->text(), "Ř€až");
     QTest::keyClick(line, Qt::Key_Backspace);
     EXPECT_EQ(line->text(), "Ř€a");
+}
+
+TEST_F(CardWindow, KeysWithModifiersAndFormatCharactersPassTheLinesFilter)
+{
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const QString full(40, u'x');
+    for (int k : {1, 2}) {
+        QLineEdit* line = window.Edit(k);
+        line->setFocus();
+        for (const ModifiedKey& key : modifiedKeys()) {
+            SCOPED_TRACE(key.name);
+            line->clear();
+            pressKey(line, key);
+            // A format character is no printable one: the file keeps no byte for it.
+            EXPECT_EQ(line->text(), key.text.front().isPrint() ? key.text : QString());
+
+            line->setText(full);
+            pressKey(line, key);
+            EXPECT_EQ(line->text(), full);
+        }
+    }
+    window.close();
+}
+
+TEST_F(CardWindow, AButtonsAltLetterStillActsFromALine)
+{
+    window.Button9->setText(QStringLiteral("&Nový"));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.Edit(1)->setFocus();
+    window.Edit(1)->setText(QStringLiteral("Novák"));
+    QTest::sendKeyEvent(QTest::Click, window.Edit(1), Qt::Key_N, QStringLiteral("n"), Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return window.Edit(1)->text().isEmpty(); }, 2000));
+    window.close();
 }
 
 TEST_F(CardWindow, BackspaceDeletesInALineFullOrNot)
