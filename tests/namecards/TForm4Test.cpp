@@ -151,6 +151,36 @@ TEST_F(CardWindow, CancellingThePictureDialogRemovesThePicture)
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
+TEST_F(CardWindow, ReturnInALineOrOnASizeKeepsThePicture)
+{
+    for (const CardSize size : {CardSize::Size41x62, CardSize::Size56x62}) {
+        SCOPED_TRACE(int(size));
+        check(size);
+        const QString path = picture("logo.bmp", 220, 80);
+        dialogs.answerFile(path);
+        window.PictureButtons[0]->click();
+        ASSERT_EQ(window.PictureFile[0], path);
+        dialogs.fileRequests.clear();
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        for (QWidget* w : {static_cast<QWidget*>(window.Edit(5)), static_cast<QWidget*>(window.Edit(7)),
+                           static_cast<QWidget*>(window.RadioButtons[std::size_t(int(size) - 1)])}) {
+            SCOPED_TRACE(w->objectName().toStdString());
+            w->setFocus();
+            QTest::keyClick(w, Qt::Key_Return);
+            EXPECT_TRUE(dialogs.fileRequests.isEmpty());
+            EXPECT_EQ(window.PictureFile[0], path);
+        }
+        // Return on the picture button itself is its press.
+        window.PictureButtons[0]->setFocus();
+        dialogs.answerFile(path);
+        QTest::keyClick(window.PictureButtons[0], Qt::Key_Return);
+        EXPECT_EQ(dialogs.fileRequests.size(), 1);
+        window.close();
+    }
+    EXPECT_TRUE(dialogs.unexpected.isEmpty()) << dialogs.unexpected.join(u'\n').toStdString();
+}
+
 TEST_F(CardWindow, ATooLargePictureIsRefusedYetItsCardStillPrints)
 {
     check(CardSize::Size56x62);
