@@ -88,7 +88,10 @@ const ExitChecks::Entry* ExitChecks::focusedEntry() const
 {
     // The window's own focus child: after a message box no window may be
     // active, yet the field still holds the window's focus.
-    return entryOf(window_->window()->focusWidget());
+    QWidget* focus = window_->window()->focusWidget();
+    if (qobject_cast<QMenuBar*>(focus))
+        focus = beforeMenuBar_;
+    return entryOf(focus);
 }
 
 ExitChecks::Verdict ExitChecks::run(const Entry& entry)
@@ -172,6 +175,15 @@ void ExitChecks::onFocusChanged(QWidget* old, QWidget* now)
 {
     if (running_ || !now)
         return;
+    // A menu opened with Alt and a letter gives the menu bar the keyboard
+    // until it closes; the field is left only when the focus then goes on.
+    if (qobject_cast<QMenuBar*>(now)) {
+        if (!qobject_cast<QMenuBar*>(old))
+            beforeMenuBar_ = old;
+        return;
+    }
+    if (qobject_cast<QMenuBar*>(old))
+        old = beforeMenuBar_;
     const Entry* entry = entryOf(old);
     if (!entry || entryOf(now) == entry || now->window() != window_->window())
         return;

@@ -10,7 +10,8 @@ class QWidget;
 
 // Exit checks of a window's fields. A check runs once when the focus really
 // leaves its field for another control of the same window; a popup, a message
-// box or another window taking the focus for a moment does not count.
+// box, another window or the menu bar (a menu opened with Alt and a letter)
+// taking the focus for a moment does not count.
 //
 // A check also runs before anything else of the window acts while its field
 // holds the focus: a click on another control (a page tab, a button, a radio
@@ -59,6 +60,7 @@ private:
     QWidget* window_;
     QList<Entry> entries_;
     QPointer<QWidget> leaving_; // a field the focus left, whose check is still to run
+    QPointer<QWidget> beforeMenuBar_; // what had the focus when the menu bar took it
     bool running_ = false;
     quint64 lastPress_ = 0; // a press the filter saw already, on its way to the parents
 };

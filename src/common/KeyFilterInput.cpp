@@ -42,6 +42,23 @@ void KeyFilterInput::type(const QString& text)
     }
 }
 
+bool KeyFilterInput::insertsText(const QKeyEvent& key)
+{
+    const QString text = key.text();
+    if (text.isEmpty())
+        return false;
+    const QChar first = text.front();
+    if (first.category() == QChar::Other_Format)
+        return true;
+    const Qt::KeyboardModifiers modifiers = key.modifiers();
+    if (modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier))
+        return false;
+    // A character beyond 16 bits comes as two halves: it types all the same
+    // and goes through the filter.
+    return first.isPrint() || first.category() == QChar::Other_PrivateUse
+        || (first.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate());
+}
+
 bool KeyFilterInput::eventFilter(QObject*, QEvent* event)
 {
     switch (event->type()) {
@@ -55,14 +72,10 @@ bool KeyFilterInput::eventFilter(QObject*, QEvent* event)
         // as usual) or drops it (the key is swallowed).
         if (key->key() == Qt::Key_Backspace)
             return filter_(QChar(Backspace)).isNull();
-        const QString text = key->text();
-        // A character beyond 16 bits comes as two halves: it types all the
-        // same and goes through the filter.
-        if (text.isEmpty() || (text.size() == 1 && !text.at(0).isPrint())
-            || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        if (!insertsText(*key))
             return false; // keys that type nothing (Delete, arrows, Home, End) pass
         if (!edit_->isReadOnly())
-            type(text);
+            type(key->text());
         return true;
     }
     case QEvent::InputMethod: {

@@ -1,5 +1,6 @@
 #include "TForm5.h"
 
+#include "DialogButtons.h"
 #include "SchemeColors.h"
 #include "platform/ErrorEdge.h"
 
@@ -38,6 +39,7 @@ TForm5::TForm5(QWidget* parent)
     grid->addWidget(Button1, 9, 0, 1, 2, Qt::AlignHCenter);
     connect(Button1, &QPushButton::clicked, this, [this] { guarded([this] { Button1Click(); }); });
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    pressOnlyTheFocusedButtonOnReturn(*this);
 }
 
 int TForm5::checkedNumber() const

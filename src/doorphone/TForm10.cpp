@@ -1,6 +1,7 @@
 #include "TForm10.h"
 
 #include "common/ChoiceBoxes.h"
+#include "common/DialogButtons.h"
 #include "common/ExitChecks.h"
 
 #include <QComboBox>
@@ -64,6 +65,7 @@ TForm10::TForm10(QWidget* parent)
     refill(ComboBox1, QStringLiteral("8"));
     refill(ComboBox3, QStringLiteral("4"));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    pressOnlyTheFocusedButtonOnReturn(*this);
 }
 
 } // namespace doorphone

@@ -2,6 +2,7 @@
 
 #include "Forms.h"
 #include "TForm1.h"
+#include "common/DialogButtons.h"
 #include "platform/JpegImage.h"
 
 #include <QLabel>
@@ -37,6 +38,7 @@ TForm11::TForm11(Forms& forms, QWidget* parent)
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     layout->addWidget(BitBtn1, 0, Qt::AlignHCenter);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+    pressOnlyTheFocusedButtonOnReturn(*this);
 }
 
 void TForm11::showEvent(QShowEvent* event)

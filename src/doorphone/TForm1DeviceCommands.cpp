@@ -78,12 +78,18 @@ void TForm1::focusSettingField(const QString& name)
             visible = QString::fromLatin1(pair.combo);
     }
     QWidget* field = centralWidget()->findChild<QWidget*>(visible);
-    if (!field || !field->isVisibleTo(this) || !field->isEnabled())
+    if (!field || !field->isEnabled())
         return;
-    for (QWidget* w = field; w; w = w->parentWidget()) {
+    // A field on another page is shown with its page.
+    QWidget* page = nullptr;
+    for (QWidget* w = field; w && !page; w = w->parentWidget()) {
         if (PageControl1->indexOf(w) >= 0)
-            PageControl1->setCurrentWidget(w);
+            page = w;
     }
+    if (!field->isVisibleTo(page ? page : this))
+        return;
+    if (page)
+        PageControl1->setCurrentWidget(page);
     field->setFocus();
 }
 

@@ -8,6 +8,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <stdexcept>
 
 namespace doorphone {
@@ -80,6 +81,14 @@ void TForm1Fields::setChecked(QStringView field, bool checked)
 void TForm1Fields::setEnabled(QStringView field, bool enabled)
 {
     find(field)->setEnabled(enabled);
+}
+
+bool TForm1Fields::isEnabled(QStringView field) const
+{
+    // The tone-detection choices are reached through the main window's button.
+    if (field.startsWith(DialogPrefix) && !window_.control<QPushButton>("Button2")->isEnabled())
+        return false;
+    return find(field)->isEnabled();
 }
 
 void TForm1Fields::prepnitl(int count)

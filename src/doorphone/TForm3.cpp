@@ -1,5 +1,6 @@
 #include "TForm3.h"
 
+#include "common/DialogButtons.h"
 #include "platform/ErrorEdge.h"
 #include "platform/JpegImage.h"
 #include "platform/Sound.h"
@@ -46,6 +47,7 @@ TForm3::TForm3(QWidget* parent)
     grid->addWidget(Button11, 6, 0, 1, 2, Qt::AlignHCenter);
     connect(Button11, &QPushButton::clicked, this, &QDialog::accept);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    pressOnlyTheFocusedButtonOnReturn(*this);
 }
 
 QString TForm3::soundFile(int button)

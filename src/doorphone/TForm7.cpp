@@ -2,6 +2,7 @@
 
 #include "Forms.h"
 #include "TForm1.h"
+#include "common/DialogButtons.h"
 #include "platform/ErrorEdge.h"
 
 #include <QHBoxLayout>
@@ -24,13 +25,13 @@ TForm7::TForm7(Forms& forms, QWidget* parent)
     for (const auto& b : buttons) {
         b.button = new QPushButton(this);
         b.button->setObjectName(QString::fromLatin1(b.name));
-        b.button->setAutoDefault(false);
         layout->addWidget(b.button);
     }
     connect(Button1, &QPushButton::clicked, this, [this] { guarded([this] { Button1Click(); }); });
     connect(Button2, &QPushButton::clicked, this, [this] { guarded([this] { Button2Click(); }); });
     connect(Button3, &QPushButton::clicked, this, &QDialog::reject);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    pressOnlyTheFocusedButtonOnReturn(*this);
 }
 
 void TForm7::showEvent(QShowEvent* event)

@@ -3,6 +3,7 @@
 #include "Forms.h"
 #include "TForm1.h"
 #include "common/ChoiceBoxes.h"
+#include "common/DialogButtons.h"
 #include "common/ExitChecks.h"
 #include "platform/ErrorEdge.h"
 
@@ -88,6 +89,7 @@ TForm9::TForm9(Forms& forms, QWidget* parent)
 
     connect(Button1, &QPushButton::clicked, this, [this] { guarded([this] { Button1Click(); }); });
     connect(Button2, &QPushButton::clicked, this, [this] { guarded([this] { Button2Click(); }); });
+    pressOnlyTheFocusedButtonOnReturn(*this);
 
     auto* checks = new ExitChecks(this);
     checks->add(ComboBox1, [this] {

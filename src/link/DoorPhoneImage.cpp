@@ -152,6 +152,20 @@ public:
 
     void decimal(int index, QStringView field) { put(index, number(field)); }
 
+    // A number field that a rule can take from the user: while it can't be
+    // reached, a text that is no number is written as `unreachable`.
+    int reachableNumber(QStringView field, int unreachable) const
+    {
+        const QString text = fields_.text(field);
+        bool ok = false;
+        const int value = text.toInt(&ok);
+        if (ok)
+            return value;
+        if (!fields_.isEnabled(field))
+            return unreachable;
+        throw ImageFieldError(field.toString(), text);
+    }
+
     void keys(int first, int count, QStringView field)
     {
         EncodeKeyCode(fields_.text(field), count, first, image_);
@@ -176,6 +190,13 @@ private:
     const SettingFields& fields_;
     Slots& image_;
 };
+
+// The defaults of the number fields a rule can disable: the two-impulse gap
+// (firmware before 3.3, or a switch mode other than "switch") and the
+// tone detection's numbers (firmware before 3.4).
+constexpr int UnreachableImpulseGap = 5;
+constexpr int UnreachableBusyTones = 8;
+constexpr int UnreachableContinuousTone = 4;
 
 constexpr std::array<Choice, 2> Dialling = {{{0, u"RadioButton6"}, {1, u"RadioButton7"}}};
 constexpr std::array<Choice, 2> ExtensionKey = {{{KeyCode::Star, u"RadioButton10"},
@@ -207,7 +228,7 @@ Slots makeImage(const TransferState& state, const SettingFields& f)
     w.keys(9, 2, u"Edit142");
     w.keys(11, 2, u"Edit143");
 
-    const int busyTones = w.number(u"TForm10.ComboBox1");
+    const int busyTones = w.reachableNumber(u"TForm10.ComboBox1", UnreachableBusyTones);
     if (busyTones >= 0 && busyTones <= 255)
         w.put(13, busyTones < 5 ? 1 : busyTones < 7 ? 2 : busyTones < 9 ? 3 : 4);
 
@@ -217,7 +238,7 @@ Slots makeImage(const TransferState& state, const SettingFields& f)
             w.put(14, code);
     }
 
-    const int continuous = w.number(u"TForm10.ComboBox3");
+    const int continuous = w.reachableNumber(u"TForm10.ComboBox3", UnreachableContinuousTone);
     if (continuous >= 0 && continuous <= 255)
         w.put(15, 50 * std::clamp(continuous, 1, 5));
 
@@ -227,7 +248,7 @@ Slots makeImage(const TransferState& state, const SettingFields& f)
     w.radio(24, Dialling);
     w.radio(25, ExtensionKey);
     w.radio(26, NumberMemory);
-    w.decimal(27, u"ComboBox12");
+    w.put(27, w.reachableNumber(u"ComboBox12", UnreachableImpulseGap));
     w.keys(28, 2, u"Edit132");
     w.decimal(30, u"Edit133");
     w.radio(31, SwitchMode);

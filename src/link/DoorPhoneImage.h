@@ -19,7 +19,10 @@ inline constexpr int DoorPhoneImageMarker = 85; // byte 0, 'U'
 // (Edit133, Edit146 to Edit150, Edit152 to Edit155, ComboBox12, Edit157 unless
 // "-" or empty, TForm10.ComboBox1 and ComboBox3, PanelButtons) whose text is
 // no integer, an empty one included. Every other field has a defined byte for
-// any text. Its text is the run-time's conversion error.
+// any text, and so have ComboBox12 and the two tone-detection numbers while
+// the user can't reach them: they are written as their defaults (5, 8 and
+// 4), since the function they belong to is off. Its text is the run-time's
+// conversion error.
 class ImageFieldError : public AppError
 {
 public:

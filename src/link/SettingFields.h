@@ -25,6 +25,9 @@ public:
 
     // Enabled state, for the controls whose enabling a file load changes.
     virtual void setEnabled(QStringView field, bool enabled) = 0;
+    // Whether the user can reach the field to change it: false while a rule
+    // disables it or the button that opens its dialog.
+    virtual bool isEnabled(QStringView field) const = 0;
 
     // Switches the window to a panel of `count` call buttons.
     virtual void prepnitl(int count) = 0;

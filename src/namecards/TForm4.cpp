@@ -4,6 +4,7 @@
 #include "NameCardHost.h"
 #include "NameCardPrinting.h"
 #include "WordWrapButton.h"
+#include "common/DialogButtons.h"
 #include "common/FormGroupBox.h"
 #include "common/KeyFilterInput.h"
 #include "groupbox/KitSystemColors.h"
@@ -136,6 +137,7 @@ TForm4::TForm4(NameCardHost& host, QWidget* parent)
     // Every way the window closes: "Storno", the close box, Esc.
     connect(this, &QDialog::finished, this, run(&TForm4::FormClose));
 
+    pressOnlyTheFocusedButtonOnReturn(*this);
     resize(ResetWidth, ResetHeight);
     initik();
 }
@@ -210,10 +212,8 @@ QWidget* TForm4::buildSideColumn()
     Button2 = named(new QPushButton(GroupBox2), QStringLiteral("Button2"));
     Button9 = named(new QPushButton(GroupBox2), QStringLiteral("Button9"));
     Button3 = named(new QPushButton(GroupBox2), QStringLiteral("Button3"));
-    for (QPushButton* b : {Button2, Button9, Button3}) {
-        b->setAutoDefault(false);
+    for (QPushButton* b : {Button2, Button9, Button3})
         files->addWidget(b);
-    }
     column->addWidget(GroupBox2);
 
     Button1 = named(new QPushButton(side), QStringLiteral("Button1"));
@@ -221,10 +221,8 @@ QWidget* TForm4::buildSideColumn()
     bold.setBold(true);
     Button1->setFont(bold);
     Button4 = named(new QPushButton(side), QStringLiteral("Button4"));
-    for (QPushButton* b : {Button1, Button4}) {
-        b->setAutoDefault(false);
+    for (QPushButton* b : {Button1, Button4})
         column->addWidget(b);
-    }
     return side;
 }
 

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -26,6 +27,27 @@ QString filterText(const QList<FileFilter>& filters)
     return parts.join(QStringLiteral(";;"));
 }
 
+// A Yes/No question has no cancel: Esc does nothing and the title bar
+// offers no close; a close the window manager sends all the same is
+// ignored. Only Yes and No answer it.
+class YesOrNoOnly final : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress)
+            return static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel);
+        if (event->type() == QEvent::Close) {
+            event->ignore();
+            return true;
+        }
+        return false;
+    }
+};
+
 class QtProvider final : public Provider
 {
 public:
@@ -43,7 +65,10 @@ public:
         QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, owner());
         box.setTextFormat(Qt::PlainText);
         box.setDefaultButton(defaultYes ? QMessageBox::Yes : QMessageBox::No);
-        box.setEscapeButton(QMessageBox::No);
+        box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                           | Qt::MSWindowsFixedSizeDialogHint);
+        YesOrNoOnly yesOrNo;
+        box.installEventFilter(&yesOrNo);
         placement::keepCentred(box, placement::Area::Parent);
         return box.exec() == QMessageBox::Yes;
     }

@@ -45,7 +45,8 @@ public:
 // A plain message box with the program's title (the application name) and
 // an OK button.
 void ShowMessage(const QString& text);
-// A Yes/No box; true for Yes.
+// A Yes/No box; true for Yes. Only Yes and No answer it: Esc and a close
+// from the title bar or the window manager do nothing.
 bool AskYesNo(const QString& text, const QString& title, bool defaultYes);
 std::optional<QString> RunFileDialog(const FileDialogRequest& request);
 // The print dialog; false when the user cancels.

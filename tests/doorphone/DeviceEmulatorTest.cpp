@@ -18,6 +18,7 @@
 
 using emulator::DeviceKind;
 using emulator::DeviceModel;
+using emulator::Identification;
 using emulator::HostileMode;
 
 namespace {
@@ -125,12 +126,81 @@ TEST_F(Device, WriteWithTheConfirmationTakesTheChosenValues)
 
 TEST_F(Device, AFieldThatCantGoIntoTheImageStopsTheWriteBeforeTheLinkOpens)
 {
+    // A unit that has the two-impulse control: the interval, left empty,
+    // must be filled in before a write.
+    unit.setIdentification({33, 4, 0, 17, 0});
     start();
+    activate();
+    main().PageControl1->setCurrentIndex(1);
+    tick();
+    auto* interval = main().control<QComboBox>("ComboBox12");
+    ASSERT_TRUE(interval->isEnabled());
+    main().PageControl1->setCurrentIndex(0);
     const QByteArray before = unit.received();
     main().fields().setText(u"ComboBox12", "");
     main().Uloitve1Click();
     EXPECT_EQ(dialogs.messages, QStringList{"'' is not a valid integer value"});
     EXPECT_EQ(unit.received(), before);
+    EXPECT_EQ(main().PageControl1->currentIndex(), 1);
+    EXPECT_EQ(main().focusWidget(), interval);
+}
+
+TEST_F(Device, ANumberFieldARuleDisabledNeverStopsTheWrite)
+{
+    const struct
+    {
+        const char* why;
+        Identification unitIs;
+        const char* switchMode;
+        const char* field;
+        int byte;
+        int written;
+    } cases[] = {
+        {"firmware before 3.3", {32, 4, 0, 17, 0}, "RadioButton12", "ComboBox12", 27, 5},
+        {"button mode", {40, 4, 0, 17, 0}, "RadioButton15", "ComboBox12", 27, 5},
+        {"firmware before 3.4", {33, 4, 0, 17, 0}, "RadioButton12", "TForm10.ComboBox3", 15, 200},
+    };
+    start();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        unit.setIdentification(c.unitIs);
+        main().Transfer.IdentRequested = true;
+        tick(); // identifies the unit
+        main().LoadDefaults();
+        main().fields().setChecked(QString::fromLatin1(c.switchMode), true);
+        main().PageControl1->setCurrentIndex(1);
+        tick(); // the enabling rules
+        const QString field = QString::fromLatin1(c.field);
+        main().fields().setText(field, QStringLiteral("x"));
+        ASSERT_FALSE(main().fields().isEnabled(field));
+        dialogs.messages.clear();
+        const int writes = unit.completedWrites();
+        main().Uloitve1Click();
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
+        EXPECT_EQ(unit.completedWrites(), writes + 1);
+        EXPECT_EQ(int(static_cast<unsigned char>(unit.image()[c.byte])), c.written);
+        EXPECT_EQ(text(c.field), "x");
+    }
+}
+
+TEST_F(Device, AnEmptyIntervalFromAFileWritesToAUnitBefore33)
+{
+    unit.setIdentification({32, 4, 0, 17, 0});
+    start();
+    main().fields().setText(u"ComboBox12", "");
+    const QString file = dir.file("empty-interval.XDI");
+    dialogs.answerFile(file);
+    main().Uloitjako1Click();
+    main().fields().setText(u"ComboBox12", "9");
+    dialogs.answerFile(file);
+    main().Otevt1Click();
+    ASSERT_EQ(text("ComboBox12"), "");
+    main().PageControl1->setCurrentIndex(1);
+    tick();
+    main().BitBtn6->click();
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
+    EXPECT_EQ(unit.completedWrites(), 1);
+    EXPECT_EQ(unit.image()[27], char(5));
 }
 
 TEST_F(Device, AnExchangeDoesNotPutOffTheNextTick)

@@ -67,6 +67,16 @@ TEST(KeyFilters, BackspacePassesEveryFilter)
     }
 }
 
+TEST(KeyFilters, DropFormatCharacters)
+{
+    // Joiners and direction marks type nothing a field could keep.
+    for (const KeyFilter filter : {KeyFilter::Phone, KeyFilter::Digits, KeyFilter::PanelDigits, KeyFilter::Decimal,
+                                   KeyFilter::OneToNine, KeyFilter::OneToFive}) {
+        for (const char16_t c : {u'\u200C', u'\u200D', u'\u200E', u'\u200F', u'\uFEFF', u'\u00AD'})
+            EXPECT_TRUE(filterKey(filter, QChar(c), QStringLiteral("4")).isNull()) << int(filter) << " " << int(c);
+    }
+}
+
 TEST(ExitChecks, CorrectOrRefuseAsTheRulesSay)
 {
     using M = ExitOutcome::Message;

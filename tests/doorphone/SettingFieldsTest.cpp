@@ -5,12 +5,14 @@
 #include "groupbox/TKitGroupBox.h"
 #include "namecards/TForm4.h"
 #include "common/StatusBar.h"
+#include "support/ModifiedKeys.h"
 #include "support/TypeAndLeave.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -72,6 +74,77 @@ TEST_F(FieldsWindow, TypedKeysPassTheFieldsFilter)
         EXPECT_EQ(text(c.field), QString::fromLatin1(c.text)) << c.field;
     }
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+}
+
+TEST_F(FieldsWindow, KeysWithModifiersAndFormatCharactersPassTheFieldsFilter)
+{
+    for (const doorphone::FieldRule& rule : doorphone::fieldRules()) {
+        SCOPED_TRACE(rule.name);
+        QWidget* f = field(rule.name);
+        f->setEnabled(true);
+        showPageOf(f);
+        f->setFocus();
+        const QString name = QString::fromLatin1(rule.name);
+        // "1" passes every filter: a full field takes nothing more.
+        const QString full(rule.maxLength, u'1');
+        for (const ModifiedKey& key : modifiedKeys()) {
+            SCOPED_TRACE(key.name);
+            main().fields().setText(name, QString());
+            pressKey(QApplication::focusWidget(), key);
+            const QChar entered = doorphone::filterKey(rule.filter, key.text.front(), main().Transfer.PanelButtons);
+            EXPECT_EQ(text(rule.name), entered.isNull() ? QString() : QString(entered));
+
+            main().fields().setText(name, full);
+            pressKey(QApplication::focusWidget(), key);
+            EXPECT_EQ(text(rule.name), full);
+        }
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+}
+
+TEST_F(FieldsWindow, AMenusAltLetterOpensItFromAFieldAsAClickWould)
+{
+    // The menu bar takes the keyboard while the menu is open; the field is
+    // left only when the focus goes on to another control, or checked when
+    // a command runs.
+    const QStringList refused{QStringLiteral("Heslo musí obsahovat 4 číslice")};
+    main().Soubor1->setTitle(QStringLiteral("&Soubor"));
+    QLineEdit* password = edit("Edit144");
+    const struct
+    {
+        const char* way;
+        std::function<void()> after;
+    } ways[] = {
+        {"the menu's first command", [this] { QTest::keyClick(main().Soubor1, Qt::Key_Return); }},
+        {"Esc, Esc, Tab",
+         [] {
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+         }},
+        {"Esc, a click on another field",
+         [this] {
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+             QTest::mouseClick(edit("Edit142"), Qt::LeftButton);
+         }},
+    };
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.way);
+        showPageOf(password);
+        password->setFocus();
+        main().fields().setText(u"Edit144", QStringLiteral("12"));
+        dialogs.messages.clear();
+        QTest::sendKeyEvent(QTest::Click, password, Qt::Key_S, QStringLiteral("s"), Qt::AltModifier);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return main().Soubor1->isVisible(); }, 2000));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(dialogs.messages.isEmpty());
+        w.after();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !dialogs.messages.isEmpty(); }, 2000));
+        EXPECT_EQ(dialogs.messages, refused);
+        EXPECT_EQ(text("Edit144"), "12") << "no command ran";
+        EXPECT_EQ(main().focusWidget(), password);
+        main().Soubor1->close();
+    }
 }
 
 TEST_F(FieldsWindow, BackspaceDeletesInEveryTypedField)

@@ -11,12 +11,14 @@
 #include "doorphone/TForm9.h"
 #include "namecards/TForm4.h"
 #include "platform/Version.h"
+#include "support/ReturnInDialogs.h"
 #include "support/ShownWindow.h"
 
 #include <QDialog>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace {
 
@@ -94,6 +96,41 @@ TEST_F(Windows, TransferBarIsPlain)
     QProgressBar* bar = forms().Form6->ProgressBar1;
     EXPECT_EQ(bar->maximum(), 127);
     EXPECT_TRUE(drawsNoText(bar, 37));
+}
+
+TEST_F(Windows, ReturnInADialogPressesNoButtonUnlessTheButtonHasTheFocus)
+{
+    // The write confirmation with all three panels, the name cards with
+    // their picture buttons enabled.
+    main().Transfer.DeviceButtons = QStringLiteral("2");
+    main().Transfer.DeviceMode = QStringLiteral("NOC");
+    main().Transfer.DevicePowerOnCount = QStringLiteral("9");
+    forms().Form4->RadioButtons[3]->setChecked(true);
+    const auto exec = [](QDialog* w) { return [w] { w->exec(); }; };
+    const struct
+    {
+        QDialog* dialog;
+        std::function<void()> open;
+    } dialogs[] = {
+        {forms().Form2, exec(forms().Form2)},  {forms().Form3, exec(forms().Form3)},
+        {forms().Form4, exec(forms().Form4)},  {forms().Form5, exec(forms().Form5)},
+        {forms().Form7, [this] { main().Edit156Click(); }},
+        {forms().Form9, exec(forms().Form9)},  {forms().Form10, exec(forms().Form10)},
+        {forms().Form11, exec(forms().Form11)},
+    };
+    for (const auto& d : dialogs) {
+        SCOPED_TRACE(d.dialog->objectName().toStdString());
+        expectReturnPressesNoButton(d.dialog, d.open);
+    }
+    EXPECT_TRUE(this->dialogs.fileRequests.isEmpty()) << "a picture button was pressed";
+
+    // The action choice opens with the focus on its cancel button, which
+    // Return presses: the mode stays.
+    const QString mode = main().Edit156->text();
+    QTimer::singleShot(0, forms().Form7, [this] { QTest::keyClick(forms().Form7->focusWidget(), Qt::Key_Return); });
+    main().Edit156Click();
+    EXPECT_FALSE(forms().Form7->isVisible());
+    EXPECT_EQ(main().Edit156->text(), mode);
 }
 
 TEST_F(Windows, NameCardWindowGoesBackToTheCentreOnNew)

@@ -81,6 +81,10 @@ TEST(KeypadInputRules, KeyFilters)
         EXPECT_EQ(filterPinKey(key), pinKeeps ? key : QChar()) << int(c);
         EXPECT_TRUE(filterChoiceKey(key).isNull()) << int(c);
     }
+    for (const char16_t c : {u'\u200C', u'\u200D', u'\u200E', u'\u200F', u'\uFEFF'}) {
+        EXPECT_TRUE(filterPinKey(QChar(c)).isNull()) << int(c);
+        EXPECT_TRUE(filterChoiceKey(QChar(c)).isNull()) << int(c);
+    }
 }
 
 TEST(KeypadInputRules, PinExitCheck)

@@ -2,11 +2,16 @@
 
 #include "common/StatusBar.h"
 #include "groupbox/TKitGroupBox.h"
+#include "keypad/KeypadChoices.h"
+#include "keypad/KeypadImage.h"
+#include "keypad/KeypadInputRules.h"
+#include "support/ModifiedKeys.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLabel>
+#include <QMenu>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -21,6 +26,16 @@ protected:
         start();
         firstTick();
         activate();
+    }
+
+    // Shows the field's page and gives it the focus, as a click would.
+    void focusOnItsPage(QWidget* field)
+    {
+        for (QWidget* w = field; w; w = w->parentWidget()) {
+            if (main().PageControl1->indexOf(w) >= 0)
+                main().PageControl1->setCurrentWidget(w);
+        }
+        field->setFocus();
     }
 };
 
@@ -60,6 +75,57 @@ TEST_F(TastoraFields, APastedPinPassesTheFilterToo)
     edit("Edit4")->setFocus();
     QTest::keyClick(edit("Edit4"), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(text("Edit4"), "987");
+}
+
+TEST_F(TastoraFields, KeysWithModifiersAndFormatCharactersPassThePinsFilter)
+{
+    control<QCheckBox>("CheckBox2")->setChecked(true);
+    const QString full(keypad::PinMaxLength, u'1');
+    for (int n = 1; n <= 2 * keypad::PinCount; ++n) {
+        const QString name = QStringLiteral("Edit%1").arg(n);
+        SCOPED_TRACE(name.toStdString());
+        QLineEdit* pin = main().control<QLineEdit>(name);
+        focusOnItsPage(pin);
+        for (const ModifiedKey& key : modifiedKeys()) {
+            SCOPED_TRACE(key.name);
+            main().fields().setText(name, QString());
+            pressKey(QApplication::focusWidget(), key);
+            const QChar entered = keypad::filterPinKey(key.text.front());
+            EXPECT_EQ(pin->text(), entered.isNull() ? QString() : QString(entered));
+
+            main().fields().setText(name, full);
+            pressKey(QApplication::focusWidget(), key);
+            EXPECT_EQ(pin->text(), full);
+        }
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u'\n').toStdString();
+}
+
+TEST_F(TastoraFields, ChoicesTakeNoKeyWithModifiersNorFormatCharacter)
+{
+    control<QCheckBox>("CheckBox2")->setChecked(true);
+    for (const keypad::ChoiceBox& box : keypad::choiceBoxes()) {
+        QComboBox* choice = main().control<QComboBox>(QString::fromUtf16(box.name));
+        SCOPED_TRACE(choice->objectName().toStdString());
+        focusOnItsPage(choice);
+        const QString before = choice->currentText();
+        for (const ModifiedKey& key : modifiedKeys()) {
+            SCOPED_TRACE(key.name);
+            pressKey(QApplication::focusWidget(), key);
+            EXPECT_EQ(choice->currentText(), before);
+        }
+    }
+}
+
+TEST_F(TastoraFields, AMenusAltLetterStillOpensItFromAPin)
+{
+    main().Soubor1->setTitle(QStringLiteral("&Soubor"));
+    focusOnItsPage(edit("Edit1"));
+    main().fields().setText(u"Edit1", QStringLiteral("12"));
+    QTest::sendKeyEvent(QTest::Click, edit("Edit1"), Qt::Key_S, QStringLiteral("s"), Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return main().Soubor1->isVisible(); }, 2000));
+    main().Soubor1->close();
+    EXPECT_EQ(text("Edit1"), "12");
 }
 
 TEST_F(TastoraFields, ChoicesTakeNoTypingAndAnEmptiedOneGetsItsDefault)

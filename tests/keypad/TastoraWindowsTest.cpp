@@ -5,6 +5,7 @@
 #include "common/TForm8.h"
 #include "keypad/TForm6.h"
 #include "platform/Version.h"
+#include "support/ReturnInDialogs.h"
 #include "support/ShownWindow.h"
 
 #include <QDialog>
@@ -66,4 +67,19 @@ TEST_F(TastoraWindows, TransferBarIsPlain)
     QProgressBar* bar = forms().Form6->ProgressBar1;
     EXPECT_EQ(bar->maximum(), 127);
     EXPECT_TRUE(drawsNoText(bar, 37));
+}
+
+TEST_F(TastoraWindows, ReturnInADialogPressesNoButtonUnlessTheButtonHasTheFocus)
+{
+    for (QDialog* dialog : {static_cast<QDialog*>(forms().Form5), static_cast<QDialog*>(forms().Form2)}) {
+        SCOPED_TRACE(dialog->objectName().toStdString());
+        expectReturnPressesNoButton(dialog, [dialog] { dialog->exec(); });
+    }
+    // Return on the colour chooser's focused button takes the colour.
+    forms().Form5->checkNumber(2);
+    QTimer::singleShot(0, forms().Form5, [this] {
+        forms().Form5->Button1->setFocus();
+        QTest::keyClick(forms().Form5->Button1, Qt::Key_Return);
+    });
+    EXPECT_EQ(forms().Form5->exec(), QDialog::Accepted);
 }

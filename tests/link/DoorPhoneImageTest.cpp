@@ -520,6 +520,45 @@ TEST_F(DoorPhoneImageTest, NumberFieldThatIsNoNumberStopsTheWrite)
     }
 }
 
+TEST_F(DoorPhoneImageTest, ANumberFieldTheUserCantReachIsWrittenAsItsDefault)
+{
+    // The two-impulse gap and the tone detection's numbers, disabled by a
+    // rule: a text that is no number goes in as the field's default, a
+    // number as itself; the same text in a field the user can reach stops
+    // the write.
+    const struct
+    {
+        const char* field;
+        const char* text;
+        bool reachable;
+        int byte;
+        int value; // -1: the write stops at this field
+    } rows[] = {
+        {"ComboBox12", "", false, 27, 5},        {"ComboBox12", "x", false, 27, 5},
+        {"ComboBox12", "12", false, 27, 12},     {"ComboBox12", "", true, 27, -1},
+        {"TForm10.ComboBox1", "", false, 13, 3}, {"TForm10.ComboBox1", "x", true, 13, -1},
+        {"TForm10.ComboBox3", "?", false, 15, 200}, {"TForm10.ComboBox3", "", true, 15, -1},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::string(r.field) + " '" + r.text + "' " + (r.reachable ? "reachable" : "disabled"));
+        fillDefaultsLike(fields, state);
+        const QString field = QString::fromLatin1(r.field);
+        fields.setText(field, QString::fromLatin1(r.text));
+        fields.setEnabled(field, r.reachable);
+        state.ImageSlots.fill(77);
+        const std::optional<ImageFieldError> error = CheckDoorPhoneImage(state, fields);
+        if (r.value < 0) {
+            ASSERT_TRUE(error.has_value());
+            EXPECT_EQ(error->field(), field);
+            continue;
+        }
+        EXPECT_FALSE(error.has_value());
+        BuildDoorPhoneImage(state, fields);
+        EXPECT_EQ(state.ImageSlots[std::size_t(r.byte)], r.value);
+        EXPECT_EQ(fields.text(field), QString::fromLatin1(r.text)) << "the field keeps its text";
+    }
+}
+
 TEST_F(DoorPhoneImageTest, ButtonCountThatIsNoNumberStopsTheWrite)
 {
     state.PanelButtons.clear();

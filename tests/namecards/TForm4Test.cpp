@@ -5,6 +5,7 @@
 #include "namecards/NameCardLayout.h"
 #include "namecards/TForm4.h"
 #include "platform/Cp1250.h"
+#include "support/ModifiedKeys.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 
@@ -149,6 +150,36 @@ TEST_F(CardWindow, CancellingThePictureDialogRemovesThePicture)
     EXPECT_FALSE(window.Edit(13)->isHidden());
     EXPECT_EQ(window.Edit(13)->text(), "třetí");
     EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(CardWindow, ReturnInALineOrOnASizeKeepsThePicture)
+{
+    for (const CardSize size : {CardSize::Size41x62, CardSize::Size56x62}) {
+        SCOPED_TRACE(int(size));
+        check(size);
+        const QString path = picture("logo.bmp", 220, 80);
+        dialogs.answerFile(path);
+        window.PictureButtons[0]->click();
+        ASSERT_EQ(window.PictureFile[0], path);
+        dialogs.fileRequests.clear();
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        for (QWidget* w : {static_cast<QWidget*>(window.Edit(5)), static_cast<QWidget*>(window.Edit(7)),
+                           static_cast<QWidget*>(window.RadioButtons[std::size_t(int(size) - 1)])}) {
+            SCOPED_TRACE(w->objectName().toStdString());
+            w->setFocus();
+            QTest::keyClick(w, Qt::Key_Return);
+            EXPECT_TRUE(dialogs.fileRequests.isEmpty());
+            EXPECT_EQ(window.PictureFile[0], path);
+        }
+        // Return on the picture button itself is its press.
+        window.PictureButtons[0]->setFocus();
+        dialogs.answerFile(path);
+        QTest::keyClick(window.PictureButtons[0], Qt::Key_Return);
+        EXPECT_EQ(dialogs.fileRequests.size(), 1);
+        window.close();
+    }
+    EXPECT_TRUE(dialogs.unexpected.isEmpty()) << dialogs.unexpected.join(u'\n').toStdString();
 }
 
 TEST_F(CardWindow, ATooLargePictureIsRefusedYetItsCardStillPrints)
@@ -368,6 +399,41 @@ TEST_F(CardWindow, ALineTakesOnlyWhatTheFileCanHold)
     EXPECT_EQ(line->text(), "Ř€až");
     QTest::keyClick(line, Qt::Key_Backspace);
     EXPECT_EQ(line->text(), "Ř€a");
+}
+
+TEST_F(CardWindow, KeysWithModifiersAndFormatCharactersPassTheLinesFilter)
+{
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const QString full(40, u'x');
+    for (int k : {1, 2}) {
+        QLineEdit* line = window.Edit(k);
+        line->setFocus();
+        for (const ModifiedKey& key : modifiedKeys()) {
+            SCOPED_TRACE(key.name);
+            line->clear();
+            pressKey(line, key);
+            // A format character is no printable one: the file keeps no byte for it.
+            EXPECT_EQ(line->text(), key.text.front().isPrint() ? key.text : QString());
+
+            line->setText(full);
+            pressKey(line, key);
+            EXPECT_EQ(line->text(), full);
+        }
+    }
+    window.close();
+}
+
+TEST_F(CardWindow, AButtonsAltLetterStillActsFromALine)
+{
+    window.Button9->setText(QStringLiteral("&Nový"));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.Edit(1)->setFocus();
+    window.Edit(1)->setText(QStringLiteral("Novák"));
+    QTest::sendKeyEvent(QTest::Click, window.Edit(1), Qt::Key_N, QStringLiteral("n"), Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return window.Edit(1)->text().isEmpty(); }, 2000));
+    window.close();
 }
 
 TEST_F(CardWindow, BackspaceDeletesInALineFullOrNot)

@@ -133,3 +133,56 @@ TEST_F(QtDialogs, BoxesOpenCentredOnTheWindowThatAsks)
         EXPECT_LE((shown.frame.center() - window.frameGeometry().center()).manhattanLength(), 2);
     }
 }
+
+TEST_F(QtDialogs, AQuestionAnswersOnlyToYesOrNo)
+{
+    for (const bool defaultYes : {true, false}) {
+        SCOPED_TRACE(defaultYes);
+        bool stillOpen = false;
+        bool closeOffered = true;
+        QTimer poll;
+        poll.callOnTimeout([&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            poll.stop();
+            closeOffered = box->windowFlags().testFlag(Qt::WindowCloseButtonHint);
+            QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Escape);
+            QTest::keyClick(box, Qt::Key_Escape);
+            box->close(); // as the title bar's close or the window manager asks
+            QCoreApplication::processEvents();
+            stillOpen = box->isVisible();
+            box->button(QMessageBox::Yes)->click();
+        });
+        poll.start(10);
+        const bool yes = dialogs::AskYesNo(QStringLiteral("Chcete uložit data s nastavením?"),
+                                           QStringLiteral("Uložit soubor"), defaultYes);
+        EXPECT_TRUE(stillOpen);
+        EXPECT_FALSE(closeOffered);
+        EXPECT_TRUE(yes) << "Esc and the close answered nothing";
+    }
+}
+
+TEST_F(QtDialogs, AMessageClosesOnEscOrItsCloseBox)
+{
+    for (const bool byEsc : {true, false}) {
+        SCOPED_TRACE(byEsc);
+        bool seen = false;
+        QTimer poll;
+        poll.callOnTimeout([&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            poll.stop();
+            seen = true;
+            if (byEsc)
+                QTest::keyClick(box, Qt::Key_Escape);
+            else
+                box->close();
+        });
+        poll.start(10);
+        // Returns only once the box is closed.
+        dialogs::ShowMessage(QStringLiteral("Nebyl vybrán žádný soubor"));
+        EXPECT_TRUE(seen);
+    }
+}

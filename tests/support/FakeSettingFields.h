@@ -26,13 +26,12 @@ public:
     bool isChecked(QStringView field) const override;
     void setChecked(QStringView field, bool checked) override;
     void setEnabled(QStringView field, bool enabled) override;
+    bool isEnabled(QStringView field) const override; // true until set otherwise
     void prepnitl(int count) override;
     void EditsToCombos() override;
     void CombosToEdits() override;
     QString dayText() const override { return day; }
     QString nightText() const override { return night; }
-
-    bool isEnabled(QStringView field) const; // true until set otherwise
 
     // The radio groups of the main window.
     static const std::vector<QStringList>& radioGroups();
