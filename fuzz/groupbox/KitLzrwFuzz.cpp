@@ -8,8 +8,9 @@
 #include <cstdint>
 #include <cstdlib>
 
-// Arbitrary bytes as one compressed block and as block-compressed data: only
-// the kit's error may come out. Any bytes must also survive compression.
+// Arbitrary bytes as one compressed block and as block-compressed data under
+// a ceiling that some inputs reach: only the kit's error may come out. Any
+// bytes must also survive compression.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
@@ -20,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         QBuffer source(&bytes);
         source.open(QIODevice::ReadOnly);
-        ReadCompressedBlocks(source);
+        ReadCompressedBlocks(source, 4 * LzrwChunkSize);
     } catch (const KitError&) {
     }
     const QByteArray chunk = bytes.left(LzrwChunkSize);
@@ -33,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     dest.close();
     QBuffer back(&framed);
     back.open(QIODevice::ReadOnly);
-    if (ReadCompressedBlocks(back) != bytes)
+    if (ReadCompressedBlocks(back, bytes.size()) != bytes)
         std::abort();
     return 0;
 }

@@ -1,9 +1,9 @@
 #include "KitBmpImage.h"
 
 #include "KitError.h"
+#include "KitFileRead.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QImageReader>
 #include <QList>
 #include <QtEndian>
@@ -21,9 +21,6 @@ constexpr std::uint32_t RgbBits = 0;
 constexpr std::uint32_t Rle8Bits = 1;
 constexpr std::uint32_t Rle4Bits = 2;
 constexpr std::uint32_t BitFields = 3;
-// Run-length pixels cost the file next to nothing: a header may not ask for
-// more of them than this.
-constexpr qint64 RlePixelLimit = qint64(1) << 24;
 
 [[noreturn]] void invalid()
 {
@@ -194,10 +191,11 @@ qint64 checkedPixelStart(QByteArrayView bytes)
     const qint64 start = qMax<qint64>(get32(bytes, 10), tableEnd);
     if (start > bytes.size())
         invalid();
-    if (rle) {
-        if (width * height > RlePixelLimit)
-            invalid();
-    } else {
+    // Checked before the reader sizes its picture: run-length pixels cost the
+    // file next to nothing.
+    if (width * height > MaxBmpPixels)
+        invalid();
+    if (!rle) {
         const qint64 stride = (width * bits + 31) / 32 * 4;
         if (stride * height > bytes.size() - start)
             invalid();
@@ -206,6 +204,11 @@ qint64 checkedPixelStart(QByteArrayView bytes)
 }
 
 } // namespace
+
+qint64 PictureDataBytes(const QImage& picture)
+{
+    return 4 * qint64(picture.width()) * picture.height();
+}
 
 QByteArray BitmapStreamImage(const QImage& bitmap)
 {
@@ -270,8 +273,5 @@ QImage ReadBmpImage(QByteArrayView bytes)
 
 QImage LoadBmpFile(const QString& name)
 {
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly))
-        throw KitError(QStringLiteral("Cannot open file ") + name);
-    return ReadBmpImage(file.readAll());
+    return ReadBmpImage(ReadKitFile(name, MaxBmpFileBytes));
 }

@@ -51,25 +51,30 @@ void WriteCompressedBlocks(QByteArrayView data, QIODevice& dest)
     WriteCompressedBlocks(source, dest, bytes.size());
 }
 
-void ReadCompressedBlocks(QIODevice& source, QIODevice& dest)
+void ReadCompressedBlocks(QIODevice& source, QIODevice& dest, qint64 maxBytes)
 {
     qint64 total = ReadLength(source);
     if (total < 0)
         fail();
+    qint64 written = 0;
     while (total > 0) {
         const std::int32_t length = ReadLength(source);
         if (length < 1 || length > LzrwMaxBlockSize || length + 4 > total)
             fail();
-        WriteBytes(dest, LzrwDecompressBlock(ReadBytes(source, length)));
+        const QByteArray block = LzrwDecompressBlock(ReadBytes(source, length));
+        written += block.size();
+        if (written > maxBytes)
+            throw KitError(QString::fromLatin1(SInvalidStreamFormat));
+        WriteBytes(dest, block);
         total -= length + 4;
     }
 }
 
-QByteArray ReadCompressedBlocks(QIODevice& source)
+QByteArray ReadCompressedBlocks(QIODevice& source, qint64 maxBytes)
 {
     QByteArray bytes;
     QBuffer dest(&bytes);
     dest.open(QIODevice::WriteOnly);
-    ReadCompressedBlocks(source, dest);
+    ReadCompressedBlocks(source, dest, maxBytes);
     return bytes;
 }

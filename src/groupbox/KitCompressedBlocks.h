@@ -13,8 +13,12 @@
 void WriteCompressedBlocks(QIODevice& source, QIODevice& dest, qint64 count);
 void WriteCompressedBlocks(QByteArrayView data, QIODevice& dest);
 
-// Appends the decompressed bytes to Dest. A block length that can't be (not
-// 1..LzrwMaxBlockSize or beyond the total), a negative total or a bad block
-// throws KitError "LZRW Error!"; a stream that ends early, "Stream read error".
-void ReadCompressedBlocks(QIODevice& source, QIODevice& dest);
-QByteArray ReadCompressedBlocks(QIODevice& source);
+// Appends the decompressed bytes to Dest, at most MaxBytes of them: each
+// reader names the most its record can be, as a few bytes of blocks can
+// stand for a thousand times as many. Output beyond MaxBytes throws KitError
+// "Invalid stream format" before more than one block past it is held. A block
+// length that can't be (not 1..LzrwMaxBlockSize or beyond the total), a
+// negative total or a bad block throws "LZRW Error!"; a stream that ends
+// early, "Stream read error".
+void ReadCompressedBlocks(QIODevice& source, QIODevice& dest, qint64 maxBytes);
+QByteArray ReadCompressedBlocks(QIODevice& source, qint64 maxBytes);

@@ -1,11 +1,12 @@
 #include "KitContainerFile.h"
 
 #include "KitError.h"
+#include "KitFileRead.h"
 #include "KitStreamRecords.h"
 #include "TKitCustomContainer.h"
 #include "TKitListItem.h"
 
-#include <QFile>
+#include <QBuffer>
 
 namespace {
 
@@ -17,12 +18,6 @@ const char* const Extensions[] = {"iml", "bmp", "wav", "txt", "*", "rtf"};
 bool knownKind(int kind)
 {
     return kind >= 0 && kind < UnknownContainerKind;
-}
-
-void openForReading(QFile& file)
-{
-    if (!file.open(QIODevice::ReadOnly))
-        throw KitError(QStringLiteral("Cannot open file ") + file.fileName());
 }
 
 } // namespace
@@ -62,7 +57,7 @@ int ReadContainerHeader(QIODevice& stream, std::int32_t& count, QList<std::int32
     if (knownKind(kind) && offsets) {
         offsets->clear();
         // Every offset takes four bytes of the file.
-        CheckedCount(count, BytesLeft(stream) / 4);
+        CheckedCount(count, qMin<qint64>(MaxListItems, BytesLeft(stream) / 4));
         offsets->reserve(count);
         for (std::int32_t i = 0; i < count; ++i)
             offsets->append(ReadLength(stream));
@@ -72,8 +67,9 @@ int ReadContainerHeader(QIODevice& stream, std::int32_t& count, QList<std::int32
 
 int ReadContainerHeader(const QString& name, std::int32_t& count, QList<std::int32_t>* offsets)
 {
-    QFile file(name);
-    openForReading(file);
+    QByteArray bytes = ReadKitFile(name, MaxContainerFileBytes);
+    QBuffer file(&bytes);
+    file.open(QIODevice::ReadOnly);
     return ReadContainerHeader(file, count, offsets);
 }
 
@@ -97,7 +93,8 @@ void LoadItemFromStream(QIODevice& stream, const QString& name, int kind, const 
 void LoadItemFromFile(const QString& name, int kind, const QList<std::int32_t>* offsets, TKitListItem& item,
                       int index)
 {
-    QFile file(name);
-    openForReading(file);
+    QByteArray bytes = ReadKitFile(name, MaxContainerFileBytes);
+    QBuffer file(&bytes);
+    file.open(QIODevice::ReadOnly);
     LoadItemFromStream(file, name, kind, offsets, item, index);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TKitCustomContainer.h"
+
 #include <QIODevice>
 #include <QList>
 #include <QString>
@@ -18,6 +20,10 @@ class TKitListItem;
 
 inline constexpr int UnknownContainerKind = 6;
 
+// The largest container file the kit reads or writes: as many bytes as the
+// one list it holds may take in memory.
+inline constexpr qint64 MaxContainerFileBytes = MaxListDataBytes;
+
 // Empty for a kind outside 0..5.
 QString ContainerSignature(int kind);
 // With WithDot a non-empty extension gets its dot.
@@ -33,9 +39,10 @@ int ReadContainerKind(QIODevice& stream);
 
 // Reads the signature and the count; for a known kind with Offsets given, the
 // offsets too (replacing Offsets' content). A count that can't be then
-// (negative, or more offsets than the file holds) throws KitError "Invalid
-// stream format".
+// (negative, more offsets than the file holds or more than MaxListItems)
+// throws KitError "Invalid stream format".
 int ReadContainerHeader(QIODevice& stream, std::int32_t& count, QList<std::int32_t>* offsets);
+// The files are read as ReadKitFile does, up to MaxContainerFileBytes.
 int ReadContainerHeader(const QString& name, std::int32_t& count, QList<std::int32_t>* offsets);
 
 // Reads entry Index of a container file into Item. Without Offsets the file's

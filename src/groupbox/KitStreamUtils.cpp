@@ -2,11 +2,15 @@
 
 #include "KitBmpImage.h"
 #include "KitCompressedBlocks.h"
+#include "KitError.h"
 #include "KitStreamRecords.h"
 #include "TKitWave.h"
 #include "platform/Cp1250.h"
 
 namespace {
+
+// What a line takes besides its characters.
+constexpr qint64 LineBytes = 24;
 
 void writeRecord(QIODevice& stream, const QByteArray& bytes, bool compressed)
 {
@@ -18,11 +22,60 @@ void writeRecord(QIODevice& stream, const QByteArray& bytes, bool compressed)
     }
 }
 
-QByteArray readRecord(QIODevice& stream, bool compressed)
+QByteArray readRecord(QIODevice& stream, bool compressed, qint64 maxBytes)
 {
     if (compressed)
-        return ReadCompressedBlocks(stream);
-    return ReadBytes(stream, ReadLength(stream));
+        return ReadCompressedBlocks(stream, maxBytes);
+    return ReadBytes(stream, CheckedCount(ReadLength(stream), maxBytes));
+}
+
+[[noreturn]] void refuseToWrite()
+{
+    throw KitError(QString::fromLatin1(SWriteError));
+}
+
+QByteArray storedText(const QStringList& lines)
+{
+    QByteArray text;
+    for (const QString& line : lines) {
+        text += cp1250::encode(line);
+        text += "\r\n";
+    }
+    return text;
+}
+
+// Hands each line of a stored text to Take: lines end at CR, LF or CR LF,
+// the text at its first NUL.
+template <typename Take>
+void eachLine(QByteArrayView text, Take take)
+{
+    const qsizetype nul = text.indexOf('\0');
+    if (nul >= 0)
+        text.truncate(nul);
+    qsizetype at = 0;
+    while (at < text.size()) {
+        qsizetype end = at;
+        while (end < text.size() && text[end] != '\r' && text[end] != '\n')
+            ++end;
+        take(text.sliced(at, end - at));
+        if (end < text.size() && text[end] == '\r')
+            ++end;
+        if (end < text.size() && text[end] == '\n')
+            ++end;
+        at = end;
+    }
+}
+
+qint64 lineDataBytes(QByteArrayView line)
+{
+    return LineBytes + 2 * line.size();
+}
+
+qint64 textDataBytes(const QByteArray& text)
+{
+    qint64 bytes = 0;
+    eachLine(text, [&bytes](QByteArrayView line) { bytes += lineDataBytes(line); });
+    return bytes;
 }
 
 bool monochrome(const QImage& bitmap)
@@ -34,6 +87,8 @@ bool monochrome(const QImage& bitmap)
 
 void WriteBitmapData(QIODevice& stream, const QImage& bitmap, bool compressed, int colours)
 {
+    if (qint64(bitmap.width()) * bitmap.height() > MaxBmpPixels)
+        refuseToWrite();
     if (compressed && monochrome(bitmap))
         colours = 2;
     const bool ownForm = colours != 2 && colours != 16 && colours != 256;
@@ -42,41 +97,37 @@ void WriteBitmapData(QIODevice& stream, const QImage& bitmap, bool compressed, i
 
 QImage ReadBitmapData(QIODevice& stream, bool compressed)
 {
-    const QByteArray bytes = readRecord(stream, compressed);
+    const QByteArray bytes = readRecord(stream, compressed, MaxBmpFileBytes);
     if (bytes.isEmpty())
         return {};
     return ReadBmpImage(bytes);
 }
 
+qint64 StringsDataBytes(const QStringList& lines)
+{
+    return textDataBytes(storedText(lines));
+}
+
 void WriteStringsData(QIODevice& stream, const QStringList& lines, bool compressed)
 {
-    QByteArray text;
-    for (const QString& line : lines) {
-        text += cp1250::encode(line);
-        text += "\r\n";
-    }
+    const QByteArray text = storedText(lines);
+    // Both count: a line with a NUL in it stores more text than it reads back.
+    if (text.size() > MaxStringsDataBytes || textDataBytes(text) > MaxStringsDataBytes)
+        refuseToWrite();
     writeRecord(stream, text, compressed);
 }
 
 QStringList ReadStringsData(QIODevice& stream, bool compressed)
 {
-    QByteArray text = readRecord(stream, compressed);
-    const qsizetype nul = text.indexOf('\0');
-    if (nul >= 0)
-        text.truncate(nul);
+    const QByteArray text = readRecord(stream, compressed, MaxStringsDataBytes);
     QStringList lines;
-    qsizetype at = 0;
-    while (at < text.size()) {
-        qsizetype end = at;
-        while (end < text.size() && text[end] != '\r' && text[end] != '\n')
-            ++end;
-        lines.append(cp1250::decode(QByteArrayView(text).sliced(at, end - at)));
-        if (end < text.size() && text[end] == '\r')
-            ++end;
-        if (end < text.size() && text[end] == '\n')
-            ++end;
-        at = end;
-    }
+    qint64 bytes = 0;
+    eachLine(text, [&](QByteArrayView line) {
+        bytes += lineDataBytes(line);
+        if (bytes > MaxStringsDataBytes)
+            throw KitError(QString::fromLatin1(SInvalidStreamFormat));
+        lines.append(cp1250::decode(line));
+    });
     return lines;
 }
 

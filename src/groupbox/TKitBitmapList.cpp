@@ -117,6 +117,11 @@ std::uint8_t TKitBitmapListItem::ItemFlags() const
     return flags;
 }
 
+qint64 TKitBitmapListItem::ItemDataBytes() const
+{
+    return PictureDataBytes(bitmap_);
+}
+
 void TKitBitmapListItem::Assign(const TKitListItem& source)
 {
     const auto* item = qobject_cast<const TKitBitmapListItem*>(&source);

@@ -28,6 +28,7 @@ public:
     void ReadItemData(QIODevice& stream) override;
     void WriteItemData(QIODevice& stream) override;
     std::uint8_t ItemFlags() const override;
+    qint64 ItemDataBytes() const override;
     void Assign(const TKitListItem& source) override;
 
 private:

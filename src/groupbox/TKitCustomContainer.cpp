@@ -2,11 +2,12 @@
 
 #include "KitContainerFile.h"
 #include "KitError.h"
+#include "KitFileRead.h"
 #include "KitStreamRecords.h"
 #include "TKitListItem.h"
 #include "platform/SaveFile.h"
 
-#include <QFile>
+#include <QBuffer>
 
 #include <memory>
 #include <utility>
@@ -134,15 +135,21 @@ void TKitCustomContainer::Assign(const TKitCustomContainer& source)
 
 void TKitCustomContainer::ReadItems(QIODevice& stream, bool withTable)
 {
-    // Every item takes at least its flag byte, every offset four bytes.
-    const qint64 count = CheckedCount(ReadLength(stream), BytesLeft(stream));
+    const std::int32_t stored = ReadLength(stream);
+    // Every item takes at least its flag byte, and its offset with the table.
+    const qint64 smallestItem = withTable ? 5 : 1;
+    const qint64 count = CheckedCount(stored, qMin<qint64>(MaxListItems, BytesLeft(stream) / smallestItem));
     if (withTable && count > 0)
         ReadBytes(stream, count * 4);
     std::vector<std::unique_ptr<TKitListItem>> read;
     read.reserve(std::size_t(count));
+    qint64 dataBytes = 0;
     for (qint64 i = 0; i < count; ++i) {
         read.emplace_back(CreateItem());
         read.back()->ReadItemData(stream);
+        dataBytes += read.back()->ItemDataBytes();
+        if (dataBytes > MaxListDataBytes)
+            throw KitError(QString::fromLatin1(SInvalidStreamFormat));
     }
     LockChange();
     qDeleteAll(std::exchange(items_, {}));
@@ -153,6 +160,11 @@ void TKitCustomContainer::ReadItems(QIODevice& stream, bool withTable)
 
 void TKitCustomContainer::WriteItems(QIODevice& stream, bool withTable)
 {
+    qint64 dataBytes = 0;
+    for (const TKitListItem* item : std::as_const(items_))
+        dataBytes += item->ItemDataBytes();
+    if (Count() > MaxListItems || dataBytes > MaxListDataBytes)
+        throw KitError(QString::fromLatin1(SWriteError));
     WriteLength(stream, Count());
     const qint64 tableAt = stream.pos();
     withTable = withTable && Count() > 0;
@@ -176,20 +188,27 @@ void TKitCustomContainer::WriteItems(QIODevice& stream, bool withTable)
 
 void TKitCustomContainer::SaveToContainerFile(const QString& name)
 {
+    // Built whole first: a list that can't be stored leaves the file alone.
+    QByteArray bytes;
+    QBuffer stored(&bytes);
+    stored.open(QIODevice::WriteOnly);
+    WriteShortText(stored, ContainerSignature(listKind_));
+    WriteItems(stored, true);
+    if (bytes.size() > MaxContainerFileBytes)
+        throw KitError(QString::fromLatin1(SWriteError));
     SaveFile file(name);
     if (!file.open(QIODevice::WriteOnly))
         throw KitError(QStringLiteral("Cannot create file ") + name);
-    WriteShortText(file, ContainerSignature(listKind_));
-    WriteItems(file, true);
+    WriteBytes(file, bytes);
     if (!file.commit())
         throw KitError(QStringLiteral("Cannot create file ") + name);
 }
 
 void TKitCustomContainer::LoadFromContainerFile(const QString& name)
 {
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly))
-        throw KitError(QStringLiteral("Cannot open file ") + name);
+    QByteArray bytes = ReadKitFile(name, MaxContainerFileBytes);
+    QBuffer file(&bytes);
+    file.open(QIODevice::ReadOnly);
     if (ReadContainerKind(file) != listKind_)
         throw KitError(ContainerKindError(name));
     ReadItems(file, true);

@@ -11,6 +11,13 @@
 
 class TKitListItem;
 
+// The most items a list holds: an item of a container file is fetched by its
+// 16-bit Ident, so no entry past 65535 could ever be reached.
+inline constexpr int MaxListItems = 65536;
+// The most a list's items take in memory together (their ItemDataBytes): a
+// 4096 x 4096 picture, or thousands of glyphs, texts and short sounds.
+inline constexpr qint64 MaxListDataBytes = 64 * 1024 * 1024;
+
 // A resource list: it owns its items in order, stores them in a stream (the
 // list framing below) or a container file, and knows where items without
 // data fetch them from (ContainerSource, with ContainerPrefix and
@@ -70,12 +77,20 @@ public:
     virtual void Assign(const TKitCustomContainer& source);
 
     // The list framing. Reading is all or nothing: a stream that fails to
-    // read leaves the list as it was.
+    // read leaves the list as it was. A count above MaxListItems or above
+    // what the stream can hold (an item takes at least its flag byte, and
+    // four bytes more with the table), or items that take more than
+    // MaxListDataBytes, throw KitError "Invalid stream format"; the items'
+    // data is checked as each is read. Writing refuses the same before it
+    // writes anything ("Stream write error").
     virtual void ReadItems(QIODevice& stream, bool withTable);
     virtual void WriteItems(QIODevice& stream, bool withTable);
 
     // A container file: the list's signature, then the list framing with the
-    // offset table. A file of another kind throws "Cannot open file %s: name".
+    // offset table. Loading reads a regular file of at most
+    // MaxContainerFileBytes (see ReadKitFile); a file of another kind throws
+    // "Cannot open file %s: name". Saving refuses a list whose file would be
+    // larger ("Stream write error") and then leaves the file as it was.
     void SaveToContainerFile(const QString& name);
     void LoadFromContainerFile(const QString& name);
 

@@ -1,5 +1,6 @@
 #include "TKitImageList.h"
 
+#include "KitBmpImage.h"
 #include "KitError.h"
 #include "KitImageDraw.h"
 #include "KitSystemColors.h"
@@ -313,6 +314,11 @@ void TKitImageListItem::WriteItemData(QIODevice& stream)
 std::uint8_t TKitImageListItem::ItemFlags() const
 {
     return TKitListItem::ItemFlags() | PixelFormatFlag(pixelFormat_);
+}
+
+qint64 TKitImageListItem::ItemDataBytes() const
+{
+    return PictureDataBytes(strip_) + PictureDataBytes(mask_);
 }
 
 void TKitImageListItem::Assign(const TKitListItem& source)

@@ -67,6 +67,11 @@ std::uint8_t TKitListItem::ItemFlags() const
     return flags;
 }
 
+qint64 TKitListItem::ItemDataBytes() const
+{
+    return 0;
+}
+
 void TKitListItem::Assign(const TKitListItem& source)
 {
     throw KitError(QStringLiteral("Cannot assign a %1 to a %2")

@@ -46,6 +46,10 @@ public:
     virtual void ReadItemData(QIODevice& stream);
     virtual void WriteItemData(QIODevice& stream);
     virtual std::uint8_t ItemFlags() const;
+    // What the item's resource takes in memory, counted the same way before
+    // it is written and after it is read back (see MaxListDataBytes); none
+    // in the base class.
+    virtual qint64 ItemDataBytes() const;
 
     // Copies an item of the same kind, quietly: the list that asks tells of
     // the change. Any other kind throws KitError.

@@ -51,6 +51,11 @@ std::uint8_t TKitStringListItem::ItemFlags() const
     return TKitListItem::ItemFlags() | (ItemIsEmpty() ? 0 : lifData);
 }
 
+qint64 TKitStringListItem::ItemDataBytes() const
+{
+    return StringsDataBytes(items_);
+}
+
 void TKitStringListItem::Assign(const TKitListItem& source)
 {
     const auto* item = qobject_cast<const TKitStringListItem*>(&source);

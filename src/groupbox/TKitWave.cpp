@@ -1,11 +1,11 @@
 #include "TKitWave.h"
 
 #include "KitCompressedBlocks.h"
+#include "KitFileRead.h"
 #include "KitStreamRecords.h"
 #include "platform/SaveFile.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QtEndian>
 
 namespace {
@@ -116,6 +116,8 @@ void TKitWave::LoadWaveCount(QIODevice& stream, qint64 count)
         Clear();
         return;
     }
+    if (count > MaxWaveBytes)
+        throw KitError(QString::fromLatin1(SInvalidStreamFormat));
     QByteArray bytes = ReadBytes(stream, count);
     WaveInfo info;
     if (!CheckWaveData(&bytes, info))
@@ -153,10 +155,10 @@ void TKitWave::SaveWaveStream(QIODevice& stream) const
 
 void TKitWave::LoadWaveFile(const QString& name)
 {
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly))
-        throw KitError(QStringLiteral("Cannot open file ") + name);
-    LoadWaveCount(file, file.size());
+    QByteArray bytes = ReadKitFile(name, MaxWaveBytes);
+    QBuffer file(&bytes);
+    file.open(QIODevice::ReadOnly);
+    LoadWaveStream(file);
 }
 
 void TKitWave::SaveWaveFile(const QString& name) const
@@ -176,7 +178,7 @@ void TKitWave::SaveCompressed(QIODevice& stream) const
 
 void TKitWave::LoadCompressed(QIODevice& stream)
 {
-    QByteArray bytes = ReadCompressedBlocks(stream);
+    QByteArray bytes = ReadCompressedBlocks(stream, MaxWaveBytes);
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     LoadWaveStream(buffer);

@@ -35,6 +35,10 @@ public:
     using KitError::KitError;
 };
 
+// The most bytes a wave holds: over a minute and a half of CD-quality stereo,
+// far beyond any sound of a control.
+inline constexpr qint64 MaxWaveBytes = 16 * 1024 * 1024;
+
 // True when Buffer starts "RIFF", size, "WAVE", "fmt " (the format chunk
 // first); Info then holds the header's values. No buffer, an empty one or a
 // wrong tag give False; a buffer that ends inside the header throws
@@ -64,7 +68,8 @@ public:
     // Drops the buffer.
     void Clear();
     // Reads Count bytes as the new data: nothing (Count 0 or an empty stream)
-    // clears the wave; bytes that aren't a RIFF wave throw EInvalidWave and
+    // clears the wave; bytes that aren't a RIFF wave throw EInvalidWave, a
+    // count above MaxWaveBytes KitError "Invalid stream format", and both
     // keep the old data.
     void LoadWaveCount(QIODevice& stream, qint64 count);
 
@@ -77,6 +82,7 @@ public:
     // The rest of the stream, or all of it for a file.
     void LoadWaveStream(QIODevice& stream);
     void SaveWaveStream(QIODevice& stream) const;
+    // A regular file of at most MaxWaveBytes (see ReadKitFile).
     void LoadWaveFile(const QString& name);
     void SaveWaveFile(const QString& name) const;
 

@@ -45,6 +45,11 @@ std::uint8_t TKitWaveListItem::ItemFlags() const
     return TKitListItem::ItemFlags() | (ItemIsEmpty() ? 0 : lifData);
 }
 
+qint64 TKitWaveListItem::ItemDataBytes() const
+{
+    return wave_->Size();
+}
+
 void TKitWaveListItem::Assign(const TKitListItem& source)
 {
     const auto* item = qobject_cast<const TKitWaveListItem*>(&source);

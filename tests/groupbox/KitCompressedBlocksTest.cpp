@@ -1,6 +1,7 @@
 #include "groupbox/KitCompressedBlocks.h"
 #include "groupbox/KitError.h"
 #include "groupbox/KitLzrw.h"
+#include "KitBlocks.h"
 
 #include <QBuffer>
 #include <QRandomGenerator>
@@ -23,11 +24,11 @@ QByteArray compressed(const QByteArray& data)
     return out;
 }
 
-QByteArray decompressed(QByteArray stored)
+QByteArray decompressed(QByteArray stored, qint64 maxBytes = 1 << 20)
 {
     QBuffer source(&stored);
     source.open(QIODevice::ReadOnly);
-    return ReadCompressedBlocks(source);
+    return ReadCompressedBlocks(source, maxBytes);
 }
 
 std::int32_t int32At(const QByteArray& bytes, qsizetype at)
@@ -139,4 +140,29 @@ TEST(KitCompressedBlocks, ImpossibleFramingRaisesAnError)
             EXPECT_EQ(e.text(), QString::fromLatin1(c.message)) << c.name;
         }
     }
+}
+
+// However much the blocks stand for, the reader holds no more than its
+// ceiling and the one block that passes it.
+TEST(KitCompressedBlocks, OutputStopsAtTheReadersCeiling)
+{
+    const qint64 ceiling = 3 * LzrwChunkSize + 100;
+    EXPECT_EQ(decompressed(kitblocks::Blocks({}, ceiling, 'q'), ceiling), QByteArray(ceiling, 'q'));
+
+    // 1.2 MB of blocks that decode to 983 MB.
+    QByteArray stored = kitblocks::Blocks({}, 30000 * qint64(LzrwChunkSize));
+    ASSERT_LT(stored.size(), 1300000);
+    QBuffer source(&stored);
+    source.open(QIODevice::ReadOnly);
+    QByteArray out;
+    QBuffer dest(&out);
+    dest.open(QIODevice::WriteOnly);
+    try {
+        ReadCompressedBlocks(source, dest, ceiling);
+        ADD_FAILURE() << "read past the ceiling";
+    } catch (const KitError& e) {
+        EXPECT_EQ(e.text(), "Invalid stream format");
+    }
+    EXPECT_EQ(out.size(), 3 * LzrwChunkSize);
+    EXPECT_EQ(source.pos(), 4 + 4 * kitblocks::FillBlockBytes());
 }

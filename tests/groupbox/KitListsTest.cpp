@@ -12,11 +12,13 @@
 #include "support/TempFolder.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QSignalSpy>
 #include <QtEndian>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -254,6 +256,139 @@ TEST(KitLists, BadStoredListsLeaveTheListAlone)
     }
 }
 
+// A list holds at most MaxListItems items, each at least its flag byte and,
+// with the table, its offset: five megabytes of zeros no longer make five
+// million bitmap items. A refused count reads nothing further.
+TEST(KitLists, ItemCountsStopAtTheCeiling)
+{
+    const struct {
+        const char* name;
+        QByteArray stored;
+        bool withTable;
+        int count; // read, or -1 for refused
+    } cases[] = {
+        {"five million one-byte items", int32(5000000) + QByteArray(5000000, '\0'), false, -1},
+        {"one item past the ceiling", int32(MaxListItems + 1) + QByteArray(MaxListItems + 1, '\0'), false, -1},
+        {"the most items a list holds", int32(MaxListItems) + QByteArray(MaxListItems, '\0'), false, MaxListItems},
+        {"table and items a byte short", int32(2) + int32(12) + int32(13) + hex("00"), true, -1},
+        {"table and items", int32(2) + int32(12) + int32(13) + hex("00 00"), true, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TKitBitmapList list;
+        list.AddItem();
+        QByteArray bytes = c.stored;
+        QBuffer stream(&bytes);
+        stream.open(QIODevice::ReadOnly);
+        if (c.count < 0) {
+            expectError([&] { list.ReadItems(stream, c.withTable); }, QStringLiteral("Invalid stream format"));
+            EXPECT_EQ(stream.pos(), 4);
+            EXPECT_EQ(list.Count(), 1);
+        } else {
+            list.ReadItems(stream, c.withTable);
+            EXPECT_EQ(list.Count(), c.count);
+        }
+    }
+}
+
+// The items of one list take at most MaxListDataBytes, a picture counted at
+// 32 bits a pixel whatever its depth. Items of each kind, a few kilobytes of
+// blocks each, are refused at the one that passes the ceiling, before the
+// next is read; the same stream cut before it loads.
+TEST(KitLists, ListDataStopsAtTheCeiling)
+{
+    QImage largest(4096, 4096, QImage::Format_Mono);
+    largest.fill(0);
+    TKitBitmapListItem bitmap;
+    bitmap.SetBitmap(largest);
+    TKitImageListItem strip;
+    {
+        QByteArray stored = hex("01") + int32(4096) + int32(4096) + int32(4) + hex("00") + int32(1)
+            + written([&](QIODevice& s) { WriteBitmapData(s, largest, true, 2); });
+        QBuffer stream(&stored);
+        stream.open(QIODevice::ReadOnly);
+        strip.ReadItemData(stream);
+    }
+    TKitWaveListItem sound;
+    {
+        QByteArray image = waveImage('\0').left(44) + QByteArray(MaxWaveBytes - 44, '\0');
+        QBuffer stream(&image);
+        stream.open(QIODevice::ReadOnly);
+        sound.Wave().LoadWaveStream(stream);
+    }
+    TKitStringListItem text;
+    text.SetItems(QStringList(MaxStringsDataBytes / 2024, QString(1000, u't')));
+
+    const struct {
+        const char* name;
+        TKitListItem& item;
+        std::function<std::unique_ptr<TKitCustomContainer>()> list;
+    } cases[] = {
+        {"bitmaps", bitmap, [] { return std::make_unique<TKitBitmapList>(); }},
+        {"image strips", strip, [] { return std::make_unique<TKitImageList>(); }},
+        {"sounds", sound, [] { return std::make_unique<TKitWaveList>(); }},
+        {"texts", text, [] { return std::make_unique<TKitStringList>(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.item.SetItemCompressed(true);
+        const QByteArray item = written([&](QIODevice& s) { c.item.WriteItemData(s); });
+        ASSERT_LT(item.size(), 50000);
+        const int fit = int(MaxListDataBytes / c.item.ItemDataBytes());
+        QByteArray bytes = int32(fit + 2);
+        for (int i = 0; i < fit + 2; ++i)
+            bytes += item;
+        QBuffer stream(&bytes);
+        stream.open(QIODevice::ReadOnly);
+        const auto list = c.list();
+        expectError([&] { list->ReadItems(stream, false); }, QStringLiteral("Invalid stream format"));
+        EXPECT_EQ(stream.pos(), 4 + (fit + 1) * item.size());
+        EXPECT_EQ(list->Count(), 0);
+        bytes.replace(0, 4, int32(fit));
+        bytes.truncate(4 + fit * item.size());
+        readInto(*list, bytes, false);
+        EXPECT_EQ(list->Count(), fit);
+    }
+}
+
+// What a list's writer writes loads again: a list over either ceiling is
+// refused before anything is written.
+TEST(KitLists, WritersRefuseWhatTheReaderWould)
+{
+    auto refused = [](TKitCustomContainer& list) {
+        for (const bool withTable : {false, true}) {
+            QByteArray bytes;
+            QBuffer stream(&bytes);
+            stream.open(QIODevice::WriteOnly);
+            expectError([&] { list.WriteItems(stream, withTable); }, QStringLiteral("Stream write error"));
+            EXPECT_TRUE(bytes.isEmpty());
+        }
+    };
+    auto readsBack = [](TKitCustomContainer& list, TKitCustomContainer& back) {
+        for (const bool withTable : {false, true}) {
+            readInto(back, written([&](QIODevice& s) { list.WriteItems(s, withTable); }), withTable);
+            EXPECT_EQ(back.Count(), list.Count());
+        }
+    };
+
+    TKitBitmapList pictures;
+    QImage largest(4096, 4096, QImage::Format_Mono);
+    largest.fill(0);
+    pictures.BitmapItem(pictures.AddItem())->SetBitmap(largest);
+    TKitBitmapList picturesBack;
+    readsBack(pictures, picturesBack);
+    pictures.BitmapItem(pictures.AddItem())->SetBitmap(picture(1, 1, qRgb(1, 2, 3)));
+    refused(pictures);
+
+    TKitStringList texts;
+    readInto(texts, int32(MaxListItems) + QByteArray(MaxListItems, '\0'), false);
+    texts.AddItem();
+    refused(texts);
+    texts.DeleteItem(0);
+    TKitStringList textsBack;
+    readsBack(texts, textsBack);
+}
+
 TEST(KitLists, ChangesReachTheListOnce)
 {
     TKitStringList list;
@@ -376,6 +511,9 @@ TEST(KitContainerFile, CountsAndOffsetsAreCheckedBeforeUse)
         {"offset past the end", head + int32(1) + int32(5000) + item, 0, "Invalid stream format"},
         {"negative offset", head + int32(1) + int32(-3) + item, 0, "Invalid stream format"},
         {"offset into the table", head + int32(1) + int32(13) + item, 0, "Stream read error"},
+        {"more offsets than a list holds",
+         head + int32(MaxListItems + 1) + QByteArray(4 * (MaxListItems + 1), '\x11') + item, 0,
+         "Invalid stream format"},
     };
     for (const auto& c : cases) {
         folder.write("c.txt", c.file);
@@ -386,6 +524,29 @@ TEST(KitContainerFile, CountsAndOffsetsAreCheckedBeforeUse)
     TKitStringListItem target;
     LoadItemFromFile(folder.file("c.txt"), 3, nullptr, target, 0);
     EXPECT_EQ(target.Items(), QStringList({"a"}));
+}
+
+// A list whose file would be larger than the kit reads is not saved, and the
+// file it would have replaced stays as it was.
+TEST(KitContainerFile, SavesOnlyWhatItLoads)
+{
+    TempFolder folder;
+    TKitBitmapList list;
+    list.BitmapItem(list.AddItem())->SetBitmap(picture(2, 2, qRgb(0, 0, 255)));
+    list.SaveToContainerFile(folder.file("list.bml"));
+    const QByteArray saved = folder.read("list.bml");
+
+    // Some 1350 bytes an item, a description and a colour table each.
+    TKitBitmapListItem dot;
+    dot.SetBitmap(picture(1, 1, qRgb(0, 0, 0)));
+    dot.SetPixelFormat(TKitSavePixelFormat::spf8bit);
+    dot.SetDescription(QString(255, u'd'));
+    const QByteArray item = written([&](QIODevice& s) { dot.WriteItemData(s); });
+    const int count = int(MaxContainerFileBytes / item.size());
+    readInto(list, int32(count) + item.repeated(count), false);
+    expectError([&] { list.SaveToContainerFile(folder.file("list.bml")); }, QStringLiteral("Stream write error"));
+    EXPECT_EQ(folder.read("list.bml"), saved);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList({"list.bml"}));
 }
 
 TEST(KitBitmapList, FetchesEmptyBitmapsFromTheListsSource)
@@ -417,7 +578,19 @@ TEST(KitBitmapList, FetchesEmptyBitmapsFromTheListsSource)
     EXPECT_EQ(fromFolder.Dimension(0, 0), 3);
     folderItem->SetIdent(13);
     folderItem->ClearItemData();
-    expectError([&] { fromFolder.ImageCount(0); }, QStringLiteral("Cannot open file ") + folder.file("ico13.bmp"));
+    expectError([&] { fromFolder.ImageCount(0); },
+                QStringLiteral("Cannot open file \"%1\". No such file or directory").arg(folder.file("ico13.bmp")));
+
+    // The program's own bitmaps are resources built into it.
+    TKitBitmapList fromProgram;
+    fromProgram.SetContainerSource(TKitCustomContainer::csProgram);
+    auto* programItem = fromProgram.BitmapItem(fromProgram.AddItem());
+    programItem->SetIdent(7);
+    EXPECT_EQ(fromProgram.Dimension(0, 0), 2);
+    EXPECT_EQ(fromProgram.Pixel(QPoint(1, 0), 0, 0), 0xFF0000);
+    programItem->SetIdent(8);
+    programItem->ClearItemData();
+    EXPECT_THROW(fromProgram.ImageCount(0), KitError);
 
     for (const std::uint8_t source : {TKitCustomContainer::csStored, TKitCustomContainer::csLibrary}) {
         TKitBitmapList list;

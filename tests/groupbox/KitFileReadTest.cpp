@@ -1,0 +1,108 @@
+#include "groupbox/KitBmpImage.h"
+#include "groupbox/KitContainerFile.h"
+#include "groupbox/KitError.h"
+#include "groupbox/KitFileRead.h"
+#include "groupbox/TKitStringList.h"
+#include "groupbox/TKitWave.h"
+#include "support/TempFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include <sys/stat.h>
+
+namespace {
+
+class KitFileRead : public ::testing::Test
+{
+protected:
+    KitFileRead()
+    {
+        QDir(dir.path()).mkdir("folder");
+        EXPECT_EQ(::mkfifo(QFile::encodeName(dir.file("pipe")).constData(), 0600), 0);
+        EXPECT_TRUE(QFile::link("/dev/zero", dir.file("zero")));
+    }
+
+    // A file of Size bytes that takes no room on the disk.
+    void sparse(const QString& name, qint64 size) const
+    {
+        QFile file(dir.file(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(size));
+    }
+
+    TempFolder dir;
+};
+
+QByteArray waveImage(qint64 size)
+{
+    return QByteArray::fromHex("52494646 28000000 57415645 666d7420 10000000 0100 0100"
+                               "401f0000 401f0000 0100 0800 64617461 04000000")
+        + QByteArray(size - 44, '\x80');
+}
+
+} // namespace
+
+// Each of the kit's file loaders reads only a regular file of its size: a
+// pipe without a writer and /dev/zero end at once, as do a folder and a file
+// one byte too large, each with the file's name and the reason.
+TEST_F(KitFileRead, LoadersReadOnlyRegularFilesOfTheirSize)
+{
+    const struct
+    {
+        const char* name;
+        qint64 maxBytes;
+        std::function<void(const QString&)> load;
+    } loaders[] = {
+        {"wave", MaxWaveBytes, [](const QString& name) { TKitWave().LoadWaveFile(name); }},
+        {"bitmap", MaxBmpFileBytes, [](const QString& name) { LoadBmpFile(name); }},
+        {"container", MaxContainerFileBytes,
+         [](const QString& name) { TKitStringList().LoadFromContainerFile(name); }},
+        {"container entry", MaxContainerFileBytes,
+         [](const QString& name) {
+             TKitStringListItem item;
+             LoadItemFromFile(name, 3, nullptr, item, 0);
+         }},
+        {"container header", MaxContainerFileBytes,
+         [](const QString& name) {
+             std::int32_t count = 0;
+             ReadContainerHeader(name, count, nullptr);
+         }},
+    };
+    const struct
+    {
+        const char* file;
+        const char* reason;
+    } refusals[] = {
+        {"missing", "No such file or directory"},
+        {"folder", "Not a regular file"},
+        {"pipe", "Not a regular file"},
+        {"zero", "Not a regular file"},
+        {"large", "File too large"},
+    };
+    for (const auto& loader : loaders) {
+        SCOPED_TRACE(loader.name);
+        sparse("large", loader.maxBytes + 1);
+        for (const auto& refusal : refusals) {
+            SCOPED_TRACE(refusal.file);
+            const QString path = dir.file(refusal.file);
+            try {
+                loader.load(path);
+                ADD_FAILURE() << "loaded";
+            } catch (const KitError& e) {
+                EXPECT_EQ(e.text(), QStringLiteral("Cannot open file \"%1\". %2").arg(path, refusal.reason));
+            }
+        }
+    }
+}
+
+TEST_F(KitFileRead, TheLargestWaveFileLoads)
+{
+    dir.write("largest.wav", waveImage(MaxWaveBytes));
+    TKitWave wave(dir.file("largest.wav"));
+    EXPECT_EQ(wave.Size(), MaxWaveBytes);
+    EXPECT_EQ(ReadKitFile(dir.file("largest.wav"), MaxWaveBytes).size(), MaxWaveBytes);
+}
