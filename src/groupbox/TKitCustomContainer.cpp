@@ -60,11 +60,21 @@ void TKitCustomContainer::Append(TKitListItem* item)
     items_.append(item);
 }
 
+void TKitCustomContainer::AppendNew()
+{
+    // A new item is in no list yet: no search, so a long list grows in
+    // linear time.
+    items_.append(CreateItem());
+}
+
 int TKitCustomContainer::AddItem(TKitListItem* item)
 {
     if (!item) {
-        item = CreateItem();
-    } else if (!AcceptsItem(*item)) {
+        AppendNew();
+        NotifyChange();
+        return Count() - 1;
+    }
+    if (!AcceptsItem(*item)) {
         throw KitError(QStringLiteral("Cannot assign a %1 to a %2")
                            .arg(QLatin1String(item->metaObject()->className()),
                                 QLatin1String(metaObject()->className())));
@@ -78,9 +88,8 @@ void TKitCustomContainer::AddItemsFrom(const TKitCustomContainer& other)
 {
     const QList<TKitListItem*> sources = other.items_;
     for (const TKitListItem* source : sources) {
-        TKitListItem* item = CreateItem();
-        Append(item);
-        item->Assign(*source);
+        AppendNew();
+        items_.back()->Assign(*source);
     }
     NotifyChange();
 }

@@ -104,6 +104,7 @@ protected:
 
 private:
     void Append(TKitListItem* item);
+    void AppendNew();
 
     std::uint8_t listKind_;
     bool defaultCompressed_ = false;
