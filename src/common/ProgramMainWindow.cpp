@@ -22,6 +22,14 @@ ProgramMainWindow::ProgramMainWindow(QWidget* parent)
 {
 }
 
+bool ProgramMainWindow::takeFirstTick()
+{
+    if (firstTickDone_)
+        return false;
+    firstTickDone_ = true;
+    return true;
+}
+
 bool ProgramMainWindow::commitFocusedField()
 {
     return exitChecks_->commitFocused();

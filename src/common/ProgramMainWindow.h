@@ -31,6 +31,10 @@ public:
 protected:
     explicit ProgramMainWindow(QWidget* parent);
 
+    // True once, for the first identification tick, which ends the start-up
+    // whatever became of the intro window meanwhile.
+    bool takeFirstTick();
+
     // Connects a menu item to its command. The focused field's exit check
     // runs first; when it does not let the value stand, the command does
     // not run.
@@ -75,4 +79,5 @@ protected:
 private:
     bool shown_ = false;
     bool closed_ = false;
+    bool firstTickDone_ = false;
 };

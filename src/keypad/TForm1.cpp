@@ -144,9 +144,10 @@ void TForm1::refreshStatusBar()
 void TForm1::Timer1Timer()
 {
     refreshStatusBar();
-    // The first tick closes the intro window even when a command that ran
-    // before it has taken the start-up identification's request.
-    if (forms_.Form8->isVisible()) {
+    // The first tick ends the start-up even when a command that ran before
+    // it has taken the start-up identification's request, and whether or not
+    // the intro window is still there.
+    if (takeFirstTick()) {
         forms_.Form8->close();
         Timer1->stop();
         Timer1->setInterval(TickMs);

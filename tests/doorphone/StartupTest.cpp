@@ -231,6 +231,11 @@ TEST_F(Startup, ACardFileStartsWithDefaultsAndNoConnect)
     EXPECT_EQ(adapter.openAttempts(), 0);
 }
 
+TEST_F(Startup, AnIntroWindowClosedEarlyLeavesAWorkingProgram)
+{
+    expectAnIntroClosedEarlyLeavesAWorkingProgram();
+}
+
 TEST_F(Startup, CaptionCarriesTheShortVersion)
 {
     start();

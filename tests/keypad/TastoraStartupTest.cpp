@@ -226,6 +226,11 @@ TEST_F(TastoraStartup, TheStatusBarClickConnectsAndAsksForALoudIdentification)
     EXPECT_FALSE(main().Transfer.QuietErrors);
 }
 
+TEST_F(TastoraStartup, AnIntroWindowClosedEarlyLeavesAWorkingProgram)
+{
+    expectAnIntroClosedEarlyLeavesAWorkingProgram();
+}
+
 TEST(TastoraProgram, ASecondCopyEndsAtOnce)
 {
     QTemporaryDir runtime;

@@ -68,6 +68,25 @@ protected:
         main().Timer1->stop();
     }
 
+    // Closing the intro window early (Alt+F4 on it before the first tick)
+    // leaves the start-up to the first tick all the same: the window takes
+    // input, the timer ticks every 300 ms, the question comes, and the
+    // window closes as usual.
+    void expectAnIntroClosedEarlyLeavesAWorkingProgram()
+    {
+        start();
+        program->forms().Form8->close();
+        dialogs.answerQuestion(false);
+        main().Timer1->start(0);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return main().Timer1->interval() == 300; }));
+        main().Timer1->stop();
+        EXPECT_TRUE(main().isEnabled());
+        EXPECT_EQ(dialogs.questions, QStringList{"Otevřít soubor|Chcete načíst soubor s nastavením?"});
+        dialogs.answerQuestion(false);
+        EXPECT_TRUE(main().close());
+        EXPECT_FALSE(main().isVisible());
+    }
+
     void activate()
     {
         main().activateWindow();
