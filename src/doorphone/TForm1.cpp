@@ -50,11 +50,7 @@ TForm1::TForm1(Forms& forms, QString argument, QWidget* parent)
     // closed the intro window.
     setEnabled(false);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(FirstTickMs);
-    connect(Timer1, &QTimer::timeout, this, [this] { guarded([this] { Timer1Timer(); }); });
-    Timer1->start();
+    Timer1 = createMainTimer(FirstTickMs, [this] { Timer1Timer(); });
 }
 
 TForm1::~TForm1() = default;

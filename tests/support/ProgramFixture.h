@@ -87,6 +87,29 @@ protected:
         EXPECT_FALSE(main().isVisible());
     }
 
+    // What the main window was like while the start-up's message was up.
+    struct DuringMessage
+    {
+        bool shown = false;
+        QStringList questions;
+        bool tookInput = false;
+    };
+
+    // Starts with `argument`, whose command-line step shows a message, and
+    // lets the main timer fall due while the message is up.
+    DuringMessage startWithTheTimerDueDuringAMessage(const QString& argument)
+    {
+        DuringMessage seen;
+        dialogs.whileMessageShown = [&](const QString&) {
+            main().Timer1->start(0);
+            QTest::qWait(50);
+            seen = {true, dialogs.questions, main().isEnabled()};
+        };
+        start(argument);
+        dialogs.whileMessageShown = {};
+        return seen;
+    }
+
     void activate()
     {
         main().activateWindow();
