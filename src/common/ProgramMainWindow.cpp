@@ -29,7 +29,7 @@ QTimer* ProgramMainWindow::createMainTimer(int firstTickMs, std::function<void()
     auto* timer = new QTimer(this);
     timer->setObjectName(QStringLiteral("Timer1"));
     timer->setInterval(firstTickMs);
-    connect(timer, &QTimer::timeout, this, &ProgramMainWindow::runMainTick);
+    connect(timer, &QTimer::timeout, this, &ProgramMainWindow::runMainTick, Qt::QueuedConnection);
     timer->start();
     return timer;
 }

@@ -34,10 +34,12 @@ protected:
     explicit ProgramMainWindow(QWidget* parent);
 
     // The main timer, "Timer1", running from now on with `firstTickMs` until
-    // its first tick changes it. Each tick runs `tick`; a tick due while the
-    // show handler runs (its messages run event loops of their own) waits
-    // until the handler has ended, so the start-up's steps stay in their
-    // order.
+    // its first tick changes it. Each tick runs `tick` once the timer's own
+    // event has returned: a timer does not fire again inside its own event,
+    // and a tick's modal windows (an identification, its message) must not
+    // hold the clock still. A tick due while the show handler runs (its
+    // messages run event loops of their own) waits until the handler has
+    // ended, so the start-up's steps stay in their order.
     QTimer* createMainTimer(int firstTickMs, std::function<void()> tick);
 
     // True once, for the first identification tick, which ends the start-up

@@ -177,7 +177,8 @@ void TForm1::Timer1Timer()
             Otevt1Click();
         Timer1->start();
     }
-    if (!Transfer.IdentRequested) {
+    // A tick while an exchange runs starts no other one.
+    if (!Transfer.IdentRequested || forms_.Form6->isVisible()) {
         applyFirmwareRules();
         return;
     }

@@ -152,7 +152,8 @@ void TForm1::Timer1Timer()
             Otevrit1Click();
         Timer1->start();
     }
-    if (!Transfer.IdentRequested)
+    // A tick while an exchange runs starts no other one.
+    if (!Transfer.IdentRequested || forms_.Form6->isVisible())
         return;
     Transfer.TransferActive = true;
     Transfer.ExpectedReplyLength = 8;

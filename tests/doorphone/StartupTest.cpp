@@ -5,6 +5,7 @@
 #include "common/StatusTexts.h"
 #include "common/TForm5.h"
 #include "common/TForm8.h"
+#include "doorphone/TForm6.h"
 #include "platform/SingleInstance.h"
 
 #include <QAction>
@@ -288,6 +289,23 @@ TEST_F(Startup, TheFirstTickWaitsForTheMessageOfASettingsFileThatCantBeRead)
     main().Timer1->stop();
     EXPECT_FALSE(program->forms().Form8->isVisible());
     EXPECT_TRUE(dialogs.questions.isEmpty()) << "a settings file was named";
+}
+
+TEST_F(Startup, TheClockAndTheLampRunOnDuringAFailingIdentification)
+{
+    start();
+    firstTick();
+    unit.setHostileMode(emulator::HostileMode::Silent);
+    const qsizetype identifications = adapter.written().count('V');
+    QColor lampWithTheMessage;
+    const ClockTicked ticked = identifyWithTheTimerRunning(
+        [this, &lampWithTheMessage] { lampWithTheMessage = main().Label166->palette().color(QPalette::Window); });
+    EXPECT_TRUE(ticked.whileExchangeRuns);
+    EXPECT_TRUE(ticked.whileMessageUp);
+    EXPECT_EQ(lampWithTheMessage, main().Texts.SchemeColor) << "the time-out's red is painted over";
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages.at(0).startsWith("Chyba komunikace  "));
+    EXPECT_EQ(adapter.written().count('V') - identifications, 1) << "ticks during the exchange start no other";
 }
 
 TEST_F(Startup, CaptionCarriesTheShortVersion)

@@ -283,6 +283,20 @@ TEST_F(TastoraStartup, TheFirstTickWaitsForTheMessageOfASettingsFileThatCantBeRe
     EXPECT_TRUE(dialogs.questions.isEmpty()) << "a settings file was named";
 }
 
+TEST_F(TastoraStartup, TheClockRunsOnDuringAFailingIdentification)
+{
+    start();
+    firstTick();
+    keypadDevice.setHostileMode(emulator::HostileMode::Silent);
+    const qsizetype identifications = adapter.written().count('B');
+    const ClockTicked ticked = identifyWithTheTimerRunning();
+    EXPECT_TRUE(ticked.whileExchangeRuns);
+    EXPECT_TRUE(ticked.whileMessageUp);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages.at(0).startsWith("Chyba komunikace  "));
+    EXPECT_EQ(adapter.written().count('B') - identifications, 1) << "ticks during the exchange start no other";
+}
+
 TEST(TastoraProgram, ASecondCopyEndsAtOnce)
 {
     QTemporaryDir runtime;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ProgramSetup.h"
+#include "common/StatusBar.h"
 #include "platform/IniFile.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
@@ -10,6 +11,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 // One program's windows (VestiboProgram or TastoraProgram) in a working
@@ -106,6 +108,50 @@ protected:
             seen = {true, dialogs.questions, main().isEnabled()};
         };
         start(argument);
+        dialogs.whileMessageShown = {};
+        return seen;
+    }
+
+    // Whether the main timer refreshed the status bar's clock.
+    struct ClockTicked
+    {
+        bool whileExchangeRuns = false;
+        bool whileMessageUp = false;
+    };
+
+    // With the first tick done and the device silent, asks an identification
+    // that reports its errors (the status-bar click) and lets the main timer
+    // start it and run on until its time-out message has been answered;
+    // `whileMessageUp` runs after the clock ticked with the message up.
+    ClockTicked identifyWithTheTimerRunning(const std::function<void()>& whileMessageUp = {})
+    {
+        ClockTicked seen;
+        StatusBar& bar = *main().StatusBar1;
+        const int clock = bar.panelCount() - 1;
+        const QString stale = QStringLiteral("stale");
+        QWidget& transfer = *program->forms().Form6;
+        QTimer watch;
+        bool marked = false;
+        watch.callOnTimeout([&] {
+            if (!transfer.isVisible() || !dialogs.messages.isEmpty())
+                return;
+            if (!marked)
+                bar.setPanelText(clock, stale);
+            marked = true;
+            seen.whileExchangeRuns = seen.whileExchangeRuns || bar.panelText(clock) != stale;
+        });
+        watch.start(0);
+        dialogs.whileMessageShown = [&](const QString&) {
+            bar.setPanelText(clock, stale);
+            seen.whileMessageUp = QTest::qWaitFor([&] { return bar.panelText(clock) != stale; }, 2000);
+            if (whileMessageUp)
+                whileMessageUp();
+        };
+        main().StatusBar1Click();
+        main().Timer1->start();
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return !dialogs.messages.isEmpty() && !transfer.isVisible(); }, 10000));
+        main().Timer1->stop();
         dialogs.whileMessageShown = {};
         return seen;
     }
