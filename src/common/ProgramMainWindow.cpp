@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QTimer>
 
 // A fixed single border with the system menu and a minimise box; the window
 // has no maximise box, as its size is fixed.
@@ -20,6 +21,35 @@ ProgramMainWindow::ProgramMainWindow(QWidget* parent)
                               | Qt::WindowCloseButtonHint)
     , exitChecks_(new ExitChecks(this))
 {
+}
+
+QTimer* ProgramMainWindow::createMainTimer(int firstTickMs, std::function<void()> tick)
+{
+    mainTick_ = std::move(tick);
+    auto* timer = new QTimer(this);
+    timer->setObjectName(QStringLiteral("Timer1"));
+    timer->setInterval(firstTickMs);
+    connect(timer, &QTimer::timeout, this, &ProgramMainWindow::runMainTick, Qt::QueuedConnection);
+    timer->start();
+    return timer;
+}
+
+void ProgramMainWindow::runMainTick()
+{
+    if (showHandlerRunning_) {
+        tickWaiting_ = true;
+        return;
+    }
+    tickWaiting_ = false;
+    guarded(mainTick_);
+}
+
+bool ProgramMainWindow::takeFirstTick()
+{
+    if (firstTickDone_)
+        return false;
+    firstTickDone_ = true;
+    return true;
 }
 
 bool ProgramMainWindow::commitFocusedField()
@@ -104,7 +134,19 @@ void ProgramMainWindow::showEvent(QShowEvent* event)
     if (shown_)
         return;
     shown_ = true;
+    showHandlerRunning_ = true;
     guarded([this] { FormShow(); });
+    showHandlerRunning_ = false;
+    // A tick that fell due meanwhile comes now, unless the timer's next
+    // one comes first.
+    if (tickWaiting_)
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (tickWaiting_)
+                    runMainTick();
+            },
+            Qt::QueuedConnection);
 }
 
 void ProgramMainWindow::closeEvent(QCloseEvent* event)

@@ -7,13 +7,15 @@
 #include <functional>
 
 class QAction;
+class QTimer;
 class ExitChecks;
 class TForm5;
 
 // What both programs' main windows do alike around their own handlers: the
-// show handler runs once at the first show; a close first runs the focused
-// field's exit check (a refusal keeps the window open with its message), then
-// the close handler once, and cannot be cancelled otherwise.
+// show handler runs once at the first show; the main timer's ticks run after
+// it; a close first runs the focused field's exit check (a refusal keeps the
+// window open with its message), then the close handler once, and cannot be
+// cancelled otherwise.
 class ProgramMainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -30,6 +32,19 @@ public:
 
 protected:
     explicit ProgramMainWindow(QWidget* parent);
+
+    // The main timer, "Timer1", running from now on with `firstTickMs` until
+    // its first tick changes it. Each tick runs `tick` once the timer's own
+    // event has returned: a timer does not fire again inside its own event,
+    // and a tick's modal windows (an identification, its message) must not
+    // hold the clock still. A tick due while the show handler runs (its
+    // messages run event loops of their own) waits until the handler has
+    // ended, so the start-up's steps stay in their order.
+    QTimer* createMainTimer(int firstTickMs, std::function<void()> tick);
+
+    // True once, for the first identification tick, which ends the start-up
+    // whatever became of the intro window meanwhile.
+    bool takeFirstTick();
 
     // Connects a menu item to its command. The focused field's exit check
     // runs first; when it does not let the value stand, the command does
@@ -73,6 +88,12 @@ protected:
     ExitChecks* const exitChecks_;
 
 private:
+    void runMainTick();
+
     bool shown_ = false;
     bool closed_ = false;
+    bool showHandlerRunning_ = false;
+    bool tickWaiting_ = false;
+    bool firstTickDone_ = false;
+    std::function<void()> mainTick_;
 };

@@ -1,5 +1,6 @@
 #include "TForm8.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPixmap>
@@ -34,4 +35,11 @@ TForm8::TForm8(QWidget* parent)
     Label1->setFixedWidth(260);
     layout->addWidget(Label1, 0, Qt::AlignHCenter);
     adjustSize();
+}
+
+bool TForm8::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowBlocked && isVisible())
+        close();
+    return QWidget::event(event);
 }

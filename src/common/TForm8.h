@@ -5,7 +5,9 @@
 class QLabel;
 
 // The intro window: a reminder on top of everything while a program starts.
-// The main window closes it at its first identification tick.
+// The main window closes it at its first identification tick; a modal window
+// that opens before (a start-up message, the name-card window) closes it at
+// once, as the intro never covers a window that waits for the user.
 class TForm8 : public QWidget
 {
     Q_OBJECT
@@ -14,4 +16,7 @@ public:
 
     QLabel* Image1;
     QLabel* Label1;
+
+protected:
+    bool event(QEvent* event) override;
 };

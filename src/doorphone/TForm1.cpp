@@ -50,11 +50,7 @@ TForm1::TForm1(Forms& forms, QString argument, QWidget* parent)
     // closed the intro window.
     setEnabled(false);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(FirstTickMs);
-    connect(Timer1, &QTimer::timeout, this, [this] { guarded([this] { Timer1Timer(); }); });
-    Timer1->start();
+    Timer1 = createMainTimer(FirstTickMs, [this] { Timer1Timer(); });
 }
 
 TForm1::~TForm1() = default;
@@ -168,9 +164,10 @@ void TForm1::Timer1Timer()
 {
     refreshStatusBar();
     applySwitch1Rule();
-    // The first tick closes the intro window even when a command that ran
-    // before it has taken the start-up identification's request.
-    if (forms_.Form8->isVisible()) {
+    // The first tick ends the start-up even when a command that ran before
+    // it has taken the start-up identification's request, and whether or not
+    // the intro window is still there.
+    if (takeFirstTick()) {
         setEnabled(true);
         forms_.Form8->close();
         Timer1->stop();
@@ -180,7 +177,8 @@ void TForm1::Timer1Timer()
             Otevt1Click();
         Timer1->start();
     }
-    if (!Transfer.IdentRequested) {
+    // A tick while an exchange runs starts no other one.
+    if (!Transfer.IdentRequested || forms_.Form6->isVisible()) {
         applyFirmwareRules();
         return;
     }

@@ -46,11 +46,7 @@ TForm1::TForm1(Forms& forms, QString argument, QWidget* parent)
     wireFieldRules();
     wireCommands();
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(FirstTickMs);
-    connect(Timer1, &QTimer::timeout, this, [this] { guarded([this] { Timer1Timer(); }); });
-    Timer1->start();
+    Timer1 = createMainTimer(FirstTickMs, [this] { Timer1Timer(); });
 }
 
 TForm1::~TForm1() = default;
@@ -144,9 +140,10 @@ void TForm1::refreshStatusBar()
 void TForm1::Timer1Timer()
 {
     refreshStatusBar();
-    // The first tick closes the intro window even when a command that ran
-    // before it has taken the start-up identification's request.
-    if (forms_.Form8->isVisible()) {
+    // The first tick ends the start-up even when a command that ran before
+    // it has taken the start-up identification's request, and whether or not
+    // the intro window is still there.
+    if (takeFirstTick()) {
         forms_.Form8->close();
         Timer1->stop();
         Timer1->setInterval(TickMs);
@@ -155,7 +152,8 @@ void TForm1::Timer1Timer()
             Otevrit1Click();
         Timer1->start();
     }
-    if (!Transfer.IdentRequested)
+    // A tick while an exchange runs starts no other one.
+    if (!Transfer.IdentRequested || forms_.Form6->isVisible())
         return;
     Transfer.TransferActive = true;
     Transfer.ExpectedReplyLength = 8;

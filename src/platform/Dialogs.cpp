@@ -10,13 +10,26 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include <algorithm>
+
 namespace dialogs {
 namespace {
 
+// The window a box belongs to, and is centred on: the modal window in front,
+// else the active window unless it is a tool window (the intro window, which
+// closes while the box is up). Without a window manager no window may be
+// active at all: then the program's main window, the one plain window shown.
 QWidget* owner()
 {
-    QWidget* w = QApplication::activeModalWidget();
-    return w ? w : QApplication::activeWindow();
+    if (QWidget* w = QApplication::activeModalWidget())
+        return w;
+    if (QWidget* w = QApplication::activeWindow(); w && w->windowType() != Qt::Tool)
+        return w;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto main = std::find_if(windows.cbegin(), windows.cend(), [](const QWidget* w) {
+        return w->isVisible() && w->windowType() == Qt::Window;
+    });
+    return main != windows.cend() ? *main : nullptr;
 }
 
 QString filterText(const QList<FileFilter>& filters)

@@ -132,6 +132,13 @@ void centre(QWidget& window, Area area)
     // itself where the frame known now needs it.
     const QPoint knownFrame = window.geometry().topLeft() - window.pos();
     window.move(origin + QPoint(margins.left(), margins.top()) - knownFrame);
+    // While a window opens, Qt passes the move on with the size the window
+    // system was first given, before the layout fixed the size; the right
+    // size would follow only once the window is on screen. Without a window
+    // manager to enforce the size hints, the window system would answer with
+    // that stale size and keep it. Give it place and size together.
+    if (QWindow* handle = window.windowHandle(); handle && handle->geometry() != window.geometry())
+        handle->setGeometry(window.geometry());
 }
 
 void keepCentred(QWidget& window, Area area)

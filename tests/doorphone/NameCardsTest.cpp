@@ -44,7 +44,7 @@ TEST_F(NameCards, TheMenuItemAndTheToolButtonShowTheWindowModally)
     EXPECT_TRUE(main().Timer1->isActive());
 }
 
-TEST_F(NameCards, ACardFileOnTheCommandLineOpensTheWindowBeforeTheIntroCloses)
+TEST_F(NameCards, ACardFileOnTheCommandLineOpensTheWindowInPlaceOfTheIntro)
 {
     dir.write("karty.XDL", cp1250::encode(QStringLiteral("[N]\r\n1=Novák\r\n[R]\r\n1=3\r\n")));
     bool checked = false;
@@ -53,17 +53,20 @@ TEST_F(NameCards, ACardFileOnTheCommandLineOpensTheWindowBeforeTheIntroCloses)
         EXPECT_EQ(cards().Edit(1)->text(), "Novák");
         EXPECT_TRUE(cards().RadioButtons[2]->isChecked());
         EXPECT_TRUE(cards().Edit(5)->isEnabled());
-        EXPECT_TRUE(program->forms().Form8->isVisible());
+        EXPECT_FALSE(program->forms().Form8->isVisible()) << "the intro window covers no window that waits";
         EXPECT_FALSE(main().Timer1->isActive());
     });
     start(dir.file("karty.XDL"));
     EXPECT_TRUE(checked);
     EXPECT_EQ(main().Timer1->interval(), 3);
     EXPECT_EQ(main().Texts[TextTable::CardFileName], dir.file("karty.XDL"));
-    // A name-card file does not stop the question at the first tick.
+    // The first tick ends the start-up all the same; a name-card file does
+    // not stop its question.
+    EXPECT_FALSE(main().isEnabled());
     firstTick();
     EXPECT_TRUE(dialogs.questions.contains("Otevřít soubor|Chcete načíst soubor s nastavením?"));
-    EXPECT_FALSE(program->forms().Form8->isVisible());
+    EXPECT_TRUE(main().isEnabled());
+    EXPECT_EQ(main().Timer1->interval(), 300);
 }
 
 TEST_F(NameCards, ACardFileThatCantBeReadIsToldAndTheWindowStillOpens)

@@ -5,6 +5,7 @@
 #include "common/StatusTexts.h"
 #include "common/TForm5.h"
 #include "common/TForm8.h"
+#include "doorphone/TForm6.h"
 #include "platform/SingleInstance.h"
 
 #include <QAction>
@@ -230,6 +231,82 @@ TEST_F(Startup, ACardFileStartsWithDefaultsAndNoConnect)
     EXPECT_TRUE(main().Texts[TextTable::SettingsFileName].isEmpty());
     EXPECT_EQ(text("ComboBox1"), "2");
     EXPECT_EQ(adapter.openAttempts(), 0);
+}
+
+TEST_F(Startup, AnIntroWindowClosedEarlyLeavesAWorkingProgram)
+{
+    expectAnIntroClosedEarlyLeavesAWorkingProgram();
+}
+
+TEST_F(Startup, TheFirstTickWaitsForTheCommandLineMessageAndWhatItsQuestionOpensStays)
+{
+    {
+        doorphone::VestiboProgram other{QString()};
+        other.mainWindow().fields().setText(u"Edit144", "4321");
+        other.mainWindow().Texts[TextTable::SettingsFileName] = dir.file("unit.XDI");
+        other.mainWindow().SaveToSettingsFile();
+    }
+    const struct
+    {
+        const char* argument;
+        const char* message;
+    } cases[] = {
+        {"settings.txt", "Vybraný soubor není soubor pro nastavení VelaDoorPhone"},
+        {"a.XDI", "Nebyl vybrán žádný soubor"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.argument);
+        program.reset();
+        dialogs.messages.clear();
+        dialogs.questions.clear();
+        // Yes, and the file, to the question whenever it comes.
+        dialogs.answerQuestion(true);
+        dialogs.answerFile(dir.file("unit.XDI"));
+        const DuringMessage seen = startWithTheTimerDueDuringAMessage(QString::fromLatin1(c.argument));
+        ASSERT_TRUE(seen.shown);
+        EXPECT_EQ(dialogs.messages, QStringList{QString::fromUtf8(c.message)});
+        EXPECT_TRUE(seen.questions.isEmpty()) << "no question over the message";
+        EXPECT_FALSE(seen.tookInput);
+        // The question comes once the message is answered, and the file
+        // opened from it is not replaced by the start-up's defaults.
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !dialogs.questions.isEmpty(); }));
+        main().Timer1->stop();
+        EXPECT_EQ(dialogs.questions, QStringList{"Otevřít soubor|Chcete načíst soubor s nastavením?"});
+        EXPECT_TRUE(main().isEnabled());
+        EXPECT_EQ(main().Texts[TextTable::SettingsFileName], dir.file("unit.XDI"));
+        EXPECT_EQ(text("Edit144"), "4321");
+        QTest::qWait(20);
+        EXPECT_EQ(text("Edit144"), "4321");
+    }
+}
+
+TEST_F(Startup, TheFirstTickWaitsForTheMessageOfASettingsFileThatCantBeRead)
+{
+    dir.write("short.XDI", QByteArray(50 * 20, ' '));
+    const DuringMessage seen = startWithTheTimerDueDuringAMessage(dir.file("short.XDI"));
+    ASSERT_TRUE(seen.shown);
+    EXPECT_FALSE(seen.tookInput);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return main().isEnabled(); }));
+    main().Timer1->stop();
+    EXPECT_FALSE(program->forms().Form8->isVisible());
+    EXPECT_TRUE(dialogs.questions.isEmpty()) << "a settings file was named";
+}
+
+TEST_F(Startup, TheClockAndTheLampRunOnDuringAFailingIdentification)
+{
+    start();
+    firstTick();
+    unit.setHostileMode(emulator::HostileMode::Silent);
+    const qsizetype identifications = adapter.written().count('V');
+    QColor lampWithTheMessage;
+    const ClockTicked ticked = identifyWithTheTimerRunning(
+        [this, &lampWithTheMessage] { lampWithTheMessage = main().Label166->palette().color(QPalette::Window); });
+    EXPECT_TRUE(ticked.whileExchangeRuns);
+    EXPECT_TRUE(ticked.whileMessageUp);
+    EXPECT_EQ(lampWithTheMessage, main().Texts.SchemeColor) << "the time-out's red is painted over";
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages.at(0).startsWith("Chyba komunikace  "));
+    EXPECT_EQ(adapter.written().count('V') - identifications, 1) << "ticks during the exchange start no other";
 }
 
 TEST_F(Startup, CaptionCarriesTheShortVersion)

@@ -15,6 +15,8 @@
 #include "support/ShownWindow.h"
 
 #include <QDialog>
+#include <QTest>
+#include <QWindow>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -33,8 +35,16 @@ protected:
 
 } // namespace
 
-TEST_F(Windows, MainWindowOpensCentredOnTheDesktop)
+TEST_F(Windows, MainWindowOpensAtItsSizeCentredOnTheDesktop)
 {
+    // Its designed size in the window system too, whatever ran while it
+    // opened: nothing but the size hints would correct it, and without a
+    // window manager nothing enforces them.
+    QTest::qWait(50);
+    EXPECT_EQ(main().centralWidget()->size(), QSize(622, 417));
+    EXPECT_EQ(main().minimumSize(), main().maximumSize());
+    EXPECT_EQ(main().size(), main().minimumSize());
+    EXPECT_EQ(main().windowHandle()->geometry(), main().geometry());
     EXPECT_LE(apart(main().frameGeometry(), desktopArea()), 2);
     EXPECT_EQ(main().windowTitle(), "Vestibo V" + version::ofExecutable(version::runningExecutable()).left(4));
 }
@@ -47,6 +57,17 @@ TEST_F(Windows, IntroWindowStaysCentredOnTheScreenWhateverItsText)
     forms().Form8->Label1->setText(QString(400, u'x').replace(QStringLiteral("xxxxxxxx"), QStringLiteral("xxxxxxx ")));
     QCoreApplication::sendPostedEvents();
     EXPECT_LE(apart(intro->frameGeometry(), screenArea()), 2) << "the text made the window taller";
+}
+
+TEST_F(Windows, TheWindowSystemHasTheMainWindowsSizeWhileItsShowHandlerRuns)
+{
+    // A message of the command line, while the window opens.
+    program.reset();
+    QSize told;
+    dialogs.whileMessageShown = [&](const QString&) { told = main().windowHandle()->geometry().size(); };
+    start(QStringLiteral("notes.txt"));
+    dialogs.whileMessageShown = {};
+    EXPECT_EQ(told, main().size());
 }
 
 TEST_F(Windows, EveryDialogOpensCentredOnTheMainWindowUnderItsOwnCaption)

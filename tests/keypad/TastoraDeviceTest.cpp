@@ -137,16 +137,16 @@ TEST_F(TastoraDevice, ACommandDuringTheIntroWindowReportsASilentKeypad)
     EXPECT_EQ(device.received(), QByteArray("BB")) << "each command stopped after its identification";
 }
 
-TEST_F(TastoraDevice, AWriteDuringTheIntroWindowLeavesItToTheNextTick)
+TEST_F(TastoraDevice, AWriteDuringTheIntroWindowLeavesTheStartUpToTheNextTick)
 {
     link.plug(true, dir.file("no-such-tty"));
     ProgramFixture::start();
     main().Zapsat1->trigger();
     EXPECT_EQ(device.completedWrites(), 1);
-    EXPECT_TRUE(program->forms().Form8->isVisible()) << "no tick has run yet";
+    EXPECT_FALSE(program->forms().Form8->isVisible()) << "the transfer window closed the intro window";
+    EXPECT_EQ(main().Timer1->interval(), 4000) << "no tick has run yet";
     dialogs.answerQuestion(false);
     tick();
-    EXPECT_FALSE(program->forms().Form8->isVisible());
     EXPECT_EQ(main().Timer1->interval(), 300);
     EXPECT_EQ(dialogs.questions.size(), 1);
     EXPECT_EQ(device.received().count('B'), 1) << "the write took the start-up's identification";

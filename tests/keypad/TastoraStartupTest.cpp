@@ -227,6 +227,77 @@ TEST_F(TastoraStartup, TheStatusBarClickConnectsAndAsksForALoudIdentification)
     EXPECT_FALSE(main().Transfer.QuietErrors);
 }
 
+TEST_F(TastoraStartup, AnIntroWindowClosedEarlyLeavesAWorkingProgram)
+{
+    expectAnIntroClosedEarlyLeavesAWorkingProgram();
+}
+
+TEST_F(TastoraStartup, TheFirstTickWaitsForTheCommandLineMessageAndWhatItsQuestionOpensStays)
+{
+    {
+        keypad::TastoraProgram other{QString()};
+        other.mainWindow().fields().setText(u"Edit3", "4711");
+        keypad::SaveXvpFile(dir.file("keypad.XVP"), other.mainWindow().fields());
+    }
+    const struct
+    {
+        const char* argument;
+        const char* message;
+    } cases[] = {
+        {"notes-for-me.txt", "Vybrán jiný soubor"},
+        {"a.XVP", "Není vybrán soubor"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.argument);
+        program.reset();
+        dialogs.messages.clear();
+        dialogs.questions.clear();
+        // Yes, and the file, to the question whenever it comes.
+        dialogs.answerQuestion(true);
+        dialogs.answerFile(dir.file("keypad.XVP"));
+        const DuringMessage seen = startWithTheTimerDueDuringAMessage(QString::fromLatin1(c.argument));
+        ASSERT_TRUE(seen.shown);
+        EXPECT_EQ(dialogs.messages, QStringList{QString::fromUtf8(c.message)});
+        EXPECT_TRUE(seen.questions.isEmpty()) << "no question over the message";
+        // The question comes once the message is answered, and the file
+        // opened from it is not replaced by the start-up's defaults.
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !dialogs.questions.isEmpty(); }));
+        main().Timer1->stop();
+        EXPECT_EQ(dialogs.questions, QStringList{"Otevřít soubor|Chcete načíst soubor s nastavením?"});
+        EXPECT_FALSE(forms().Form8->isVisible());
+        EXPECT_EQ(main().SettingsFileName, dir.file("keypad.XVP"));
+        EXPECT_EQ(text("Edit3"), "4711");
+        QTest::qWait(20);
+        EXPECT_EQ(text("Edit3"), "4711");
+    }
+}
+
+TEST_F(TastoraStartup, TheFirstTickWaitsForTheMessageOfASettingsFileThatCantBeRead)
+{
+    dir.write("short.XVP", QByteArray(50 * 20, ' '));
+    const DuringMessage seen = startWithTheTimerDueDuringAMessage(dir.file("short.XVP"));
+    ASSERT_TRUE(seen.shown);
+    EXPECT_TRUE(forms().Form8->isVisible()) << "no tick ran over the message";
+    EXPECT_TRUE(QTest::qWaitFor([this] { return main().Timer1->interval() == 300; }));
+    main().Timer1->stop();
+    EXPECT_FALSE(forms().Form8->isVisible());
+    EXPECT_TRUE(dialogs.questions.isEmpty()) << "a settings file was named";
+}
+
+TEST_F(TastoraStartup, TheClockRunsOnDuringAFailingIdentification)
+{
+    start();
+    firstTick();
+    keypadDevice.setHostileMode(emulator::HostileMode::Silent);
+    const qsizetype identifications = adapter.written().count('B');
+    const ClockTicked ticked = identifyWithTheTimerRunning();
+    EXPECT_TRUE(ticked.whileExchangeRuns);
+    EXPECT_TRUE(ticked.whileMessageUp);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages.at(0).startsWith("Chyba komunikace  "));
+    EXPECT_EQ(adapter.written().count('B') - identifications, 1) << "ticks during the exchange start no other";
+}
+
 TEST(TastoraProgram, ASecondCopyEndsAtOnce)
 {
     QTemporaryDir runtime;

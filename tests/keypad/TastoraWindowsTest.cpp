@@ -9,6 +9,8 @@
 #include "support/ShownWindow.h"
 
 #include <QDialog>
+#include <QTest>
+#include <QWindow>
 #include <QLabel>
 #include <QProgressBar>
 
@@ -23,8 +25,16 @@ protected:
 
 } // namespace
 
-TEST_F(TastoraWindows, MainAndIntroWindowOpenCentredOnTheDesktop)
+TEST_F(TastoraWindows, MainWindowAtItsSizeAndIntroWindowOpenCentredOnTheDesktop)
 {
+    // Its designed size in the window system too, whatever ran while it
+    // opened: nothing but the size hints would correct it, and without a
+    // window manager nothing enforces them.
+    QTest::qWait(50);
+    EXPECT_EQ(main().centralWidget()->size(), QSize(624, 408));
+    EXPECT_EQ(main().minimumSize(), main().maximumSize());
+    EXPECT_EQ(main().size(), main().minimumSize());
+    EXPECT_EQ(main().windowHandle()->geometry(), main().geometry());
     EXPECT_LE(apart(main().frameGeometry(), desktopArea()), 2);
     EXPECT_EQ(main().windowTitle(), "Tastora V" + version::ofExecutable(version::runningExecutable()).left(4));
     QWidget* intro = forms().Form8;
@@ -33,6 +43,17 @@ TEST_F(TastoraWindows, MainAndIntroWindowOpenCentredOnTheDesktop)
     forms().Form8->Label1->setText(QString(400, u'x').replace(QStringLiteral("xxxxxxxx"), QStringLiteral("xxxxxxx ")));
     QCoreApplication::sendPostedEvents();
     EXPECT_LE(apart(intro->frameGeometry(), desktopArea()), 2) << "the text made the window taller";
+}
+
+TEST_F(TastoraWindows, TheWindowSystemHasTheMainWindowsSizeWhileItsShowHandlerRuns)
+{
+    // A message of the command line, while the window opens.
+    program.reset();
+    QSize told;
+    dialogs.whileMessageShown = [&](const QString&) { told = main().windowHandle()->geometry().size(); };
+    start(QStringLiteral("notes.txt"));
+    dialogs.whileMessageShown = {};
+    EXPECT_EQ(told, main().size());
 }
 
 TEST_F(TastoraWindows, EveryDialogOpensCentredOnTheMainWindowUnderItsOwnCaption)

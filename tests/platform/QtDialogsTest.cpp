@@ -186,3 +186,19 @@ TEST_F(QtDialogs, AMessageClosesOnEscOrItsCloseBox)
         EXPECT_TRUE(seen);
     }
 }
+
+TEST_F(QtDialogs, WithoutAnActiveWindowABoxBelongsToTheMainWindow)
+{
+    // No window manager activates the main window, or the intro window, a
+    // tool window that goes while the box is up, is the active one.
+    QWidget window(nullptr, Qt::Window);
+    window.setGeometry(40, 60, 500, 300);
+    window.show();
+    QWidget tool(nullptr, Qt::Tool);
+    tool.setGeometry(700, 500, 100, 100);
+    tool.show();
+    tool.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&tool));
+    const Shown shown = whileOpen([] { dialogs::ShowMessage(QStringLiteral("Soubor")); }, QMessageBox::Ok);
+    EXPECT_LE((shown.frame.center() - window.frameGeometry().center()).manhattanLength(), 2);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ProgramSetup.h"
+#include "common/StatusBar.h"
 #include "platform/IniFile.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
@@ -13,6 +14,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include <sys/stat.h>
@@ -148,6 +150,92 @@ protected:
                 return item;
         }
         return nullptr;
+    }
+
+    // Closing the intro window early (Alt+F4 on it before the first tick)
+    // leaves the start-up to the first tick all the same: the window takes
+    // input, the timer ticks every 300 ms, the question comes, and the
+    // window closes as usual.
+    void expectAnIntroClosedEarlyLeavesAWorkingProgram()
+    {
+        start();
+        program->forms().Form8->close();
+        dialogs.answerQuestion(false);
+        main().Timer1->start(0);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return main().Timer1->interval() == 300; }));
+        main().Timer1->stop();
+        EXPECT_TRUE(main().isEnabled());
+        EXPECT_EQ(dialogs.questions, QStringList{"Otevřít soubor|Chcete načíst soubor s nastavením?"});
+        dialogs.answerQuestion(false);
+        EXPECT_TRUE(main().close());
+        EXPECT_FALSE(main().isVisible());
+    }
+
+    // What the main window was like while the start-up's message was up.
+    struct DuringMessage
+    {
+        bool shown = false;
+        QStringList questions;
+        bool tookInput = false;
+    };
+
+    // Starts with `argument`, whose command-line step shows a message, and
+    // lets the main timer fall due while the message is up.
+    DuringMessage startWithTheTimerDueDuringAMessage(const QString& argument)
+    {
+        DuringMessage seen;
+        dialogs.whileMessageShown = [&](const QString&) {
+            main().Timer1->start(0);
+            QTest::qWait(50);
+            seen = {true, dialogs.questions, main().isEnabled()};
+        };
+        start(argument);
+        dialogs.whileMessageShown = {};
+        return seen;
+    }
+
+    // Whether the main timer refreshed the status bar's clock.
+    struct ClockTicked
+    {
+        bool whileExchangeRuns = false;
+        bool whileMessageUp = false;
+    };
+
+    // With the first tick done and the device silent, asks an identification
+    // that reports its errors (the status-bar click) and lets the main timer
+    // start it and run on until its time-out message has been answered;
+    // `whileMessageUp` runs after the clock ticked with the message up.
+    ClockTicked identifyWithTheTimerRunning(const std::function<void()>& whileMessageUp = {})
+    {
+        ClockTicked seen;
+        StatusBar& bar = *main().StatusBar1;
+        const int clock = bar.panelCount() - 1;
+        const QString stale = QStringLiteral("stale");
+        QWidget& transfer = *program->forms().Form6;
+        QTimer watch;
+        bool marked = false;
+        watch.callOnTimeout([&] {
+            if (!transfer.isVisible() || !dialogs.messages.isEmpty())
+                return;
+            if (!marked)
+                bar.setPanelText(clock, stale);
+            marked = true;
+            seen.whileExchangeRuns = seen.whileExchangeRuns || bar.panelText(clock) != stale;
+        });
+        watch.start(0);
+        dialogs.whileMessageShown = [&](const QString&) {
+            bar.setPanelText(clock, stale);
+            seen.whileMessageUp = QTest::qWaitFor([&] { return bar.panelText(clock) != stale; }, 2000);
+            if (whileMessageUp)
+                whileMessageUp();
+        };
+        main().StatusBar1Click();
+        main().Timer1->start();
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return !dialogs.messages.isEmpty() && !transfer.isVisible(); }, 10000));
+        main().Timer1->stop();
+        dialogs.whileMessageShown = {};
+        return seen;
     }
 
     void activate()

@@ -15,6 +15,8 @@ ScriptedDialogs::~ScriptedDialogs()
 void ScriptedDialogs::message(const QString& text)
 {
     messages.append(text);
+    if (whileMessageShown)
+        whileMessageShown(text);
 }
 
 bool ScriptedDialogs::question(const QString& text, const QString& title, bool)

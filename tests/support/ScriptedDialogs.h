@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <optional>
 
 // Answers the programs' message boxes and dialogs in tests and records what
@@ -27,6 +28,9 @@ public:
     QList<dialogs::FileDialogRequest> fileRequests;
     QStringList unexpected;
     QList<shell::Request> shellRequests;
+    // Runs while a message is up, as the event loop of a real box would run
+    // whatever falls due meanwhile.
+    std::function<void(const QString&)> whileMessageShown;
 
     void message(const QString& text) override;
     bool question(const QString& text, const QString& title, bool defaultYes) override;
