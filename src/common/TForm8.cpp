@@ -1,12 +1,14 @@
 #include "TForm8.h"
 
+#include "platform/JpegImage.h"
+
+#include <QApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPixmap>
-
-#include "platform/JpegImage.h"
 #include <QVBoxLayout>
+#include <QWindow>
 
 TForm8::TForm8(QWidget* parent)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool)
@@ -42,4 +44,31 @@ bool TForm8::event(QEvent* event)
     if (event->type() == QEvent::WindowBlocked && isVisible())
         close();
     return QWidget::event(event);
+}
+
+// Without a window manager "stays on top" is only a hint nobody keeps: the
+// main window, mapped after the intro, would cover it. So the intro raises
+// itself whenever a plain window of the program comes on screen while it
+// shows. Popups and dialogs are left above it.
+void TForm8::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    qApp->installEventFilter(this);
+}
+
+void TForm8::hideEvent(QHideEvent* event)
+{
+    qApp->removeEventFilter(this);
+    QWidget::hideEvent(event);
+}
+
+bool TForm8::eventFilter(QObject* watched, QEvent* event)
+{
+    // A window is on screen at its expose event, not at its show event.
+    if (event->type() == QEvent::Expose && watched->isWindowType() && watched != windowHandle()) {
+        const auto* window = static_cast<QWindow*>(watched);
+        if (window->type() == Qt::Window && window->isExposed())
+            raise();
+    }
+    return false;
 }
