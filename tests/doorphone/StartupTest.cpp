@@ -246,38 +246,10 @@ TEST_F(Startup, TheFirstTickWaitsForTheCommandLineMessageAndWhatItsQuestionOpens
         other.mainWindow().Texts[TextTable::SettingsFileName] = dir.file("unit.XDI");
         other.mainWindow().SaveToSettingsFile();
     }
-    const struct
-    {
-        const char* argument;
-        const char* message;
-    } cases[] = {
-        {"settings.txt", "Vybraný soubor není soubor pro nastavení VelaDoorPhone"},
-        {"a.XDI", "Nebyl vybrán žádný soubor"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.argument);
-        program.reset();
-        dialogs.messages.clear();
-        dialogs.questions.clear();
-        // Yes, and the file, to the question whenever it comes.
-        dialogs.answerQuestion(true);
-        dialogs.answerFile(dir.file("unit.XDI"));
-        const DuringMessage seen = startWithTheTimerDueDuringAMessage(QString::fromLatin1(c.argument));
-        ASSERT_TRUE(seen.shown);
-        EXPECT_EQ(dialogs.messages, QStringList{QString::fromUtf8(c.message)});
-        EXPECT_TRUE(seen.questions.isEmpty()) << "no question over the message";
-        EXPECT_FALSE(seen.tookInput);
-        // The question comes once the message is answered, and the file
-        // opened from it is not replaced by the start-up's defaults.
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !dialogs.questions.isEmpty(); }));
-        main().Timer1->stop();
-        EXPECT_EQ(dialogs.questions, QStringList{"Otevřít soubor|Chcete načíst soubor s nastavením?"});
-        EXPECT_TRUE(main().isEnabled());
-        EXPECT_EQ(main().Texts[TextTable::SettingsFileName], dir.file("unit.XDI"));
-        EXPECT_EQ(text("Edit144"), "4321");
-        QTest::qWait(20);
-        EXPECT_EQ(text("Edit144"), "4321");
-    }
+    expectTheQuestionFollowsTheCommandLineMessage(
+        {{"settings.txt", "Vybraný soubor není soubor pro nastavení VelaDoorPhone"},
+         {"a.XDI", "Nebyl vybrán žádný soubor"}},
+        dir.file("unit.XDI"), u"Edit144", "4321", [this] { return main().Texts[TextTable::SettingsFileName]; });
 }
 
 TEST_F(Startup, TheFirstTickWaitsForTheMessageOfASettingsFileThatCantBeRead)

@@ -37,15 +37,7 @@ protected:
 
 TEST_F(Windows, MainWindowOpensAtItsSizeCentredOnTheDesktop)
 {
-    // Its designed size in the window system too, whatever ran while it
-    // opened: nothing but the size hints would correct it, and without a
-    // window manager nothing enforces them.
-    QTest::qWait(50);
-    EXPECT_EQ(main().centralWidget()->size(), QSize(622, 417));
-    EXPECT_EQ(main().minimumSize(), main().maximumSize());
-    EXPECT_EQ(main().size(), main().minimumSize());
-    EXPECT_EQ(main().windowHandle()->geometry(), main().geometry());
-    EXPECT_LE(apart(main().frameGeometry(), desktopArea()), 2);
+    expectFixedSizeCentredOnTheDesktop(main(), QSize(622, 417));
     EXPECT_EQ(main().windowTitle(), "Vestibo V" + version::ofExecutable(version::runningExecutable()).left(4));
 }
 
@@ -61,13 +53,7 @@ TEST_F(Windows, IntroWindowStaysCentredOnTheScreenWhateverItsText)
 
 TEST_F(Windows, TheWindowSystemHasTheMainWindowsSizeWhileItsShowHandlerRuns)
 {
-    // A message of the command line, while the window opens.
-    program.reset();
-    QSize told;
-    dialogs.whileMessageShown = [&](const QString&) { told = main().windowHandle()->geometry().size(); };
-    start(QStringLiteral("notes.txt"));
-    dialogs.whileMessageShown = {};
-    EXPECT_EQ(told, main().size());
+    expectTheWindowSystemHasTheSizeWhileTheShowHandlerRuns();
 }
 
 TEST_F(Windows, EveryDialogOpensCentredOnTheMainWindowUnderItsOwnCaption)

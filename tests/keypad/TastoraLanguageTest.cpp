@@ -9,6 +9,7 @@
 #include "platform/IniFile.h"
 #include "platform/Version.h"
 #include "support/LiteralTexts.h"
+#include "support/RefusedFiles.h"
 #include "support/ShownTexts.h"
 
 #include <QCheckBox>
@@ -269,33 +270,17 @@ TEST_F(TastoraLanguage, FallbackRules)
 
 TEST_F(TastoraLanguage, AFileThatCantBeReadIsToldAndChangesNothing)
 {
-    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.file("Roura.lng")).constData(), 0600), 0);
-    ASSERT_TRUE(QFile::link("/dev/zero", dir.file("Nuly.lng")));
-    ASSERT_TRUE(QDir(dir.path()).mkdir("Slozka.lng"));
-    dir.write("Velky.lng", "[MESSAGE]\r\n35=Large\r\n" + QByteArray(IniFile::MaxFileBytes, ';'));
     dir.write("Cesky.lng", "[MESSAGE]\r\n35=Czech text\r\n");
-    const struct
-    {
-        const char* name;
-        const char* reason;
-    } cases[] = {
-        // A pipe without a writer: the load must not wait for one.
-        {"Roura.lng", "Not a regular file"},
-        {"Nuly.lng", "Not a regular file"},
-        {"Slozka.lng", "Not a regular file"},
-        {"Velky.lng", "File too large"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
+    for (const RefusedFile& c : makeRefusedFiles(dir, ".lng", IniFile::MaxFileBytes)) {
+        SCOPED_TRACE(c.path.toStdString());
         dir.write("Own.lng", "[MESSAGE]\r\n35=Link down\r\n");
         load("Own.lng");
         dialogs.messages.clear();
         dir.write("Config.ini", "[Setup]\r\nLang=Own.lng\r\nK-Color=2\r\n");
-        const QString path = dir.file(QString::fromLatin1(c.name));
-        load(QString::fromLatin1(c.name));
+        main().LoadLanguage(c.path);
         EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Language file error / chybí jazykový soubor\n\n"
                                                                "Cannot open file \"%1\". %2")
-                                                    .arg(path, QString::fromLatin1(c.reason))});
+                                                    .arg(c.path, c.reason)});
         EXPECT_EQ(main().Texts.CommErrorText, "Link down");
         EXPECT_TRUE(QFile::exists(dir.file("Config.ini")));
         // The language in force stays the one the close stores.

@@ -239,37 +239,9 @@ TEST_F(TastoraStartup, TheFirstTickWaitsForTheCommandLineMessageAndWhatItsQuesti
         other.mainWindow().fields().setText(u"Edit3", "4711");
         keypad::SaveXvpFile(dir.file("keypad.XVP"), other.mainWindow().fields());
     }
-    const struct
-    {
-        const char* argument;
-        const char* message;
-    } cases[] = {
-        {"notes-for-me.txt", "Vybrán jiný soubor"},
-        {"a.XVP", "Není vybrán soubor"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.argument);
-        program.reset();
-        dialogs.messages.clear();
-        dialogs.questions.clear();
-        // Yes, and the file, to the question whenever it comes.
-        dialogs.answerQuestion(true);
-        dialogs.answerFile(dir.file("keypad.XVP"));
-        const DuringMessage seen = startWithTheTimerDueDuringAMessage(QString::fromLatin1(c.argument));
-        ASSERT_TRUE(seen.shown);
-        EXPECT_EQ(dialogs.messages, QStringList{QString::fromUtf8(c.message)});
-        EXPECT_TRUE(seen.questions.isEmpty()) << "no question over the message";
-        // The question comes once the message is answered, and the file
-        // opened from it is not replaced by the start-up's defaults.
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !dialogs.questions.isEmpty(); }));
-        main().Timer1->stop();
-        EXPECT_EQ(dialogs.questions, QStringList{"Otevřít soubor|Chcete načíst soubor s nastavením?"});
-        EXPECT_FALSE(forms().Form8->isVisible());
-        EXPECT_EQ(main().SettingsFileName, dir.file("keypad.XVP"));
-        EXPECT_EQ(text("Edit3"), "4711");
-        QTest::qWait(20);
-        EXPECT_EQ(text("Edit3"), "4711");
-    }
+    expectTheQuestionFollowsTheCommandLineMessage(
+        {{"notes-for-me.txt", "Vybrán jiný soubor"}, {"a.XVP", "Není vybrán soubor"}}, dir.file("keypad.XVP"),
+        u"Edit3", "4711", [this] { return main().SettingsFileName; });
 }
 
 TEST_F(TastoraStartup, TheFirstTickWaitsForTheMessageOfASettingsFileThatCantBeRead)

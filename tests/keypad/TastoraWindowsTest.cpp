@@ -27,15 +27,7 @@ protected:
 
 TEST_F(TastoraWindows, MainWindowAtItsSizeAndIntroWindowOpenCentredOnTheDesktop)
 {
-    // Its designed size in the window system too, whatever ran while it
-    // opened: nothing but the size hints would correct it, and without a
-    // window manager nothing enforces them.
-    QTest::qWait(50);
-    EXPECT_EQ(main().centralWidget()->size(), QSize(624, 408));
-    EXPECT_EQ(main().minimumSize(), main().maximumSize());
-    EXPECT_EQ(main().size(), main().minimumSize());
-    EXPECT_EQ(main().windowHandle()->geometry(), main().geometry());
-    EXPECT_LE(apart(main().frameGeometry(), desktopArea()), 2);
+    expectFixedSizeCentredOnTheDesktop(main(), QSize(624, 408));
     EXPECT_EQ(main().windowTitle(), "Tastora V" + version::ofExecutable(version::runningExecutable()).left(4));
     QWidget* intro = forms().Form8;
     ASSERT_TRUE(intro->isVisible());
@@ -47,13 +39,7 @@ TEST_F(TastoraWindows, MainWindowAtItsSizeAndIntroWindowOpenCentredOnTheDesktop)
 
 TEST_F(TastoraWindows, TheWindowSystemHasTheMainWindowsSizeWhileItsShowHandlerRuns)
 {
-    // A message of the command line, while the window opens.
-    program.reset();
-    QSize told;
-    dialogs.whileMessageShown = [&](const QString&) { told = main().windowHandle()->geometry().size(); };
-    start(QStringLiteral("notes.txt"));
-    dialogs.whileMessageShown = {};
-    EXPECT_EQ(told, main().size());
+    expectTheWindowSystemHasTheSizeWhileTheShowHandlerRuns();
 }
 
 TEST_F(TastoraWindows, EveryDialogOpensCentredOnTheMainWindowUnderItsOwnCaption)

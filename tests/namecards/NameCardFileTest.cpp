@@ -4,6 +4,7 @@
 #include "platform/ErrorEdge.h"
 #include "platform/IniFile.h"
 #include "support/ReadOnlyFolder.h"
+#include "support/RefusedFiles.h"
 #include "support/TempFolder.h"
 
 #include <QDir>
@@ -155,25 +156,9 @@ TEST(NameCardFile, ASizeThatChoosesNoneKeepsTheCurrentOne)
 TEST(NameCardFile, AFileThatCantBeReadIsToldByNameAndReason)
 {
     TempFolder dir;
-    QDir(dir.path()).mkdir("folder.XDL");
-    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.file("pipe.XDL")).constData(), 0600), 0);
-    ASSERT_TRUE(QFile::link("/dev/zero", dir.file("zero.XDL")));
-    dir.write("large.XDL", "[N]\r\n1=x\r\n" + QByteArray(IniFile::MaxFileBytes, ';'));
-    const struct
-    {
-        const char* name;
-        const char* reason;
-    } cases[] = {
-        {"missing.XDL", "No such file or directory"},
-        {"folder.XDL", "Not a regular file"},
-        {"pipe.XDL", "Not a regular file"}, // no wait for a writer
-        {"zero.XDL", "Not a regular file"}, // no endless read
-        {"large.XDL", "File too large"},
-    };
-    for (const auto& c : cases) {
-        const QString path = dir.file(QString::fromLatin1(c.name));
-        EXPECT_EQ(errorOf([&] { readNameCardFile(path, CardSize::Size22x62); }),
-                  QStringLiteral("Cannot open file \"%1\". %2").arg(path, QString::fromLatin1(c.reason)));
+    for (const RefusedFile& c : makeRefusedFiles(dir, ".XDL", IniFile::MaxFileBytes, true)) {
+        EXPECT_EQ(errorOf([&] { readNameCardFile(c.path, CardSize::Size22x62); }),
+                  QStringLiteral("Cannot open file \"%1\". %2").arg(c.path, c.reason));
     }
 }
 

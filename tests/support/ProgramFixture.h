@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -192,6 +193,58 @@ protected:
         start(argument);
         dialogs.whileMessageShown = {};
         return seen;
+    }
+
+    // While the show handler's command-line message is up, the window system
+    // already has the main window at its size.
+    void expectTheWindowSystemHasTheSizeWhileTheShowHandlerRuns()
+    {
+        program.reset();
+        QSize told;
+        dialogs.whileMessageShown = [&](const QString&) { told = main().windowHandle()->geometry().size(); };
+        start(QStringLiteral("notes.txt"));
+        dialogs.whileMessageShown = {};
+        EXPECT_EQ(told, main().size());
+    }
+
+    struct CommandLineCase
+    {
+        const char* argument;
+        const char* message;
+    };
+
+    // Each argument's command-line message holds the first tick: no question
+    // stacks on the message, it comes once the message is answered, and the
+    // settings file opened from it (holding `value` in `field`) is not
+    // replaced by the start-up's defaults. `settingsFileName` reads the name
+    // the window keeps.
+    void expectTheQuestionFollowsTheCommandLineMessage(std::initializer_list<CommandLineCase> cases,
+                                                       const QString& settingsFile, QStringView field,
+                                                       const QString& value,
+                                                       const std::function<QString()>& settingsFileName)
+    {
+        for (const CommandLineCase& c : cases) {
+            SCOPED_TRACE(c.argument);
+            program.reset();
+            dialogs.messages.clear();
+            dialogs.questions.clear();
+            // Yes, and the file, to the question whenever it comes.
+            dialogs.answerQuestion(true);
+            dialogs.answerFile(settingsFile);
+            const DuringMessage seen = startWithTheTimerDueDuringAMessage(QString::fromLatin1(c.argument));
+            ASSERT_TRUE(seen.shown);
+            EXPECT_EQ(dialogs.messages, QStringList{QString::fromUtf8(c.message)});
+            EXPECT_TRUE(seen.questions.isEmpty()) << "no question over the message";
+            EXPECT_TRUE(QTest::qWaitFor([this] { return !dialogs.questions.isEmpty(); }));
+            main().Timer1->stop();
+            EXPECT_EQ(dialogs.questions, QStringList{"Otevřít soubor|Chcete načíst soubor s nastavením?"});
+            EXPECT_TRUE(main().isEnabled());
+            EXPECT_FALSE(program->forms().Form8->isVisible());
+            EXPECT_EQ(settingsFileName(), settingsFile);
+            EXPECT_EQ(main().fields().text(field), value);
+            QTest::qWait(20);
+            EXPECT_EQ(main().fields().text(field), value);
+        }
     }
 
     // Whether the main timer refreshed the status bar's clock.

@@ -3,13 +3,17 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMainWindow>
 #include <QPixmap>
 #include <QProgressBar>
 #include <QRect>
 #include <QScreen>
 #include <QString>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
+#include <gtest/gtest.h>
 
 #include <functional>
 
@@ -56,6 +60,20 @@ inline QRect desktopArea()
 inline QRect screenArea()
 {
     return QGuiApplication::primaryScreen()->geometry();
+}
+
+// A main window of fixed size, its form `client` pixels, is that size in the
+// window system too, whatever ran while it opened (nothing but the size hints
+// would correct it, and without a window manager nothing enforces them), and
+// lies centred on the desktop.
+inline void expectFixedSizeCentredOnTheDesktop(QMainWindow& window, QSize client)
+{
+    QTest::qWait(50);
+    EXPECT_EQ(window.centralWidget()->size(), client);
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+    EXPECT_EQ(window.size(), window.minimumSize());
+    EXPECT_EQ(window.windowHandle()->geometry(), window.geometry());
+    EXPECT_LE(apart(window.frameGeometry(), desktopArea()), 2);
 }
 
 // Whether `bar` at `value` draws nothing but the bar: it looks as it does
