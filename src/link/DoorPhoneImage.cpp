@@ -138,14 +138,21 @@ public:
         return numberOf(field, text, text);
     }
 
-    // The integer `digits` stand for; the error names the field's whole text.
-    static int numberOf(QStringView field, const QString& text, QStringView digits)
+    // The integer `digits` stand for, if any.
+    static std::optional<int> toNumber(QStringView digits)
     {
         bool ok = false;
         const int value = digits.toInt(&ok);
-        if (!ok)
+        return ok ? std::optional<int>(value) : std::nullopt;
+    }
+
+    // The integer `digits` stand for; the error names the field's whole text.
+    static int numberOf(QStringView field, const QString& text, QStringView digits)
+    {
+        const std::optional<int> value = toNumber(digits);
+        if (!value)
             throw ImageFieldError(field.toString(), text);
-        return value;
+        return *value;
     }
 
     void put(int index, long long value) { image_[std::size_t(index)] = int(value & 0xFF); }
@@ -157,13 +164,9 @@ public:
     int reachableNumber(QStringView field, int unreachable) const
     {
         const QString text = fields_.text(field);
-        bool ok = false;
-        const int value = text.toInt(&ok);
-        if (ok)
-            return value;
-        if (!fields_.isEnabled(field))
+        if (!toNumber(text) && !fields_.isEnabled(field))
             return unreachable;
-        throw ImageFieldError(field.toString(), text);
+        return numberOf(field, text, text);
     }
 
     void keys(int first, int count, QStringView field)
