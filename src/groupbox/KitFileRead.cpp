@@ -1,6 +1,7 @@
 #include "KitFileRead.h"
 
 #include "KitError.h"
+#include "platform/FileMessages.h"
 #include "platform/RegularFile.h"
 
 #include <QFile>
@@ -9,7 +10,7 @@ namespace {
 
 [[noreturn]] void refuse(const QString& name, const QString& reason)
 {
-    throw KitError(QStringLiteral("Cannot open file \"%1\". %2").arg(name, reason));
+    throw KitError(filemessages::cantOpen(name, reason));
 }
 
 } // namespace
