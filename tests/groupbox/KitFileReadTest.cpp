@@ -4,36 +4,18 @@
 #include "groupbox/KitFileRead.h"
 #include "groupbox/TKitStringList.h"
 #include "groupbox/TKitWave.h"
+#include "support/RefusedFiles.h"
 #include "support/TempFolder.h"
 
-#include <QDir>
-#include <QFile>
 #include <gtest/gtest.h>
 
 #include <functional>
-
-#include <sys/stat.h>
 
 namespace {
 
 class KitFileRead : public ::testing::Test
 {
 protected:
-    KitFileRead()
-    {
-        QDir(dir.path()).mkdir("folder");
-        EXPECT_EQ(::mkfifo(QFile::encodeName(dir.file("pipe")).constData(), 0600), 0);
-        EXPECT_TRUE(QFile::link("/dev/zero", dir.file("zero")));
-    }
-
-    // A file of Size bytes that takes no room on the disk.
-    void sparse(const QString& name, qint64 size) const
-    {
-        QFile file(dir.file(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_TRUE(file.resize(size));
-    }
-
     TempFolder dir;
 };
 
@@ -72,28 +54,16 @@ TEST_F(KitFileRead, LoadersReadOnlyRegularFilesOfTheirSize)
              ReadContainerHeader(name, count, nullptr);
          }},
     };
-    const struct
-    {
-        const char* file;
-        const char* reason;
-    } refusals[] = {
-        {"missing", "No such file or directory"},
-        {"folder", "Not a regular file"},
-        {"pipe", "Not a regular file"},
-        {"zero", "Not a regular file"},
-        {"large", "File too large"},
-    };
     for (const auto& loader : loaders) {
         SCOPED_TRACE(loader.name);
-        sparse("large", loader.maxBytes + 1);
-        for (const auto& refusal : refusals) {
-            SCOPED_TRACE(refusal.file);
-            const QString path = dir.file(refusal.file);
+        const TempFolder files;
+        for (const RefusedFile& refusal : makeRefusedFiles(files, QString(), loader.maxBytes, true)) {
+            SCOPED_TRACE(refusal.path.toStdString());
             try {
-                loader.load(path);
+                loader.load(refusal.path);
                 ADD_FAILURE() << "loaded";
             } catch (const KitError& e) {
-                EXPECT_EQ(e.text(), QStringLiteral("Cannot open file \"%1\". %2").arg(path, refusal.reason));
+                EXPECT_EQ(e.text(), QStringLiteral("Cannot open file \"%1\". %2").arg(refusal.path, refusal.reason));
             }
         }
     }

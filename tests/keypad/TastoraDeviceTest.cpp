@@ -165,34 +165,12 @@ TEST_F(TastoraDevice, AnExchangeDoesNotPutOffTheNextTick)
     EXPECT_LT(main().Timer1->remainingTime(), 3500);
 }
 
-// The transfer window ends only with its exchange: a close asked for while a
-// write runs is refused and the write goes through. Should the window still
-// end early, the write cut off is reported as a time-out reports it.
 TEST_F(TastoraDevice, TransferWindowTakesNoCloseWhileAWriteRuns)
 {
     start();
-    auto* transfer = program->forms().Form6;
-    for (const WindowEnding& ending : windowEndings) {
-        SCOPED_TRACE(ending.name);
-        dialogs.messages.clear();
-        const int writesBefore = device.completedWrites();
-        const EndTried result = endDuringWrite(transfer, main().Transfer, ending, [this] { main().Zapsat1Click(); });
-
-        ASSERT_TRUE(result.tried);
-        EXPECT_EQ(result.stayed, ending.refused);
-        EXPECT_FALSE(transfer->isVisible());
-        if (ending.refused) {
-            EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
-            EXPECT_EQ(device.completedWrites(), writesBefore + 1);
-            EXPECT_EQ(device.image(), imageOfFields());
-            EXPECT_FALSE(main().Transfer.TransferStopped);
-        } else {
-            EXPECT_EQ(dialogs.messages, QStringList{CommunicationError + "  D"});
-            EXPECT_EQ(device.completedWrites(), writesBefore);
-            EXPECT_TRUE(main().Transfer.TransferStopped);
-        }
-        EXPECT_TRUE(main().Read1->isEnabled());
-    }
+    expectOnlyTheExchangeEndsTheWindow(
+        program->forms().Form6, main().Transfer, device, dialogs, [this] { main().Zapsat1Click(); },
+        [this] { return imageOfFields(); }, main().Read1);
 }
 
 namespace {

@@ -34,27 +34,36 @@ protected:
         QRect frame;
     };
 
-    // Runs `open`, which shows a modal box, and answers the box with the
-    // button `answer` once it is on screen.
-    Shown whileOpen(const std::function<void()>& open, QMessageBox::StandardButton answer)
+    // Runs `open`, which shows a modal box, and runs `act` on the box once it
+    // is on screen.
+    static void onBox(const std::function<void()>& open, const std::function<void(QMessageBox&)>& act)
     {
-        Shown shown;
         QTimer poll;
         poll.callOnTimeout([&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box)
                 return;
             poll.stop();
-            shown.title = box->windowTitle();
-            for (QAbstractButton* button : box->buttons())
-                shown.buttons.append(button->text().remove(u'&'));
-            if (box->defaultButton())
-                shown.defaultButton = box->defaultButton()->text().remove(u'&');
-            shown.frame = box->frameGeometry();
-            box->button(answer)->click();
+            act(*box);
         });
         poll.start(10);
         open();
+    }
+
+    // Runs `open`, which shows a modal box, and answers the box with the
+    // button `answer` once it is on screen.
+    Shown whileOpen(const std::function<void()>& open, QMessageBox::StandardButton answer)
+    {
+        Shown shown;
+        onBox(open, [&](QMessageBox& box) {
+            shown.title = box.windowTitle();
+            for (QAbstractButton* button : box.buttons())
+                shown.buttons.append(button->text().remove(u'&'));
+            if (box.defaultButton())
+                shown.defaultButton = box.defaultButton()->text().remove(u'&');
+            shown.frame = box.frameGeometry();
+            box.button(answer)->click();
+        });
         return shown;
     }
 
@@ -140,23 +149,21 @@ TEST_F(QtDialogs, AQuestionAnswersOnlyToYesOrNo)
         SCOPED_TRACE(defaultYes);
         bool stillOpen = false;
         bool closeOffered = true;
-        QTimer poll;
-        poll.callOnTimeout([&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            poll.stop();
-            closeOffered = box->windowFlags().testFlag(Qt::WindowCloseButtonHint);
-            QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Escape);
-            QTest::keyClick(box, Qt::Key_Escape);
-            box->close(); // as the title bar's close or the window manager asks
-            QCoreApplication::processEvents();
-            stillOpen = box->isVisible();
-            box->button(QMessageBox::Yes)->click();
-        });
-        poll.start(10);
-        const bool yes = dialogs::AskYesNo(QStringLiteral("Chcete uložit data s nastavením?"),
-                                           QStringLiteral("Uložit soubor"), defaultYes);
+        bool yes = false;
+        onBox(
+            [&] {
+                yes = dialogs::AskYesNo(QStringLiteral("Chcete uložit data s nastavením?"),
+                                        QStringLiteral("Uložit soubor"), defaultYes);
+            },
+            [&](QMessageBox& box) {
+                closeOffered = box.windowFlags().testFlag(Qt::WindowCloseButtonHint);
+                QTest::keyClick(box.focusWidget() ? box.focusWidget() : &box, Qt::Key_Escape);
+                QTest::keyClick(&box, Qt::Key_Escape);
+                box.close(); // as the title bar's close or the window manager asks
+                QCoreApplication::processEvents();
+                stillOpen = box.isVisible();
+                box.button(QMessageBox::Yes)->click();
+            });
         EXPECT_TRUE(stillOpen);
         EXPECT_FALSE(closeOffered);
         EXPECT_TRUE(yes) << "Esc and the close answered nothing";
@@ -168,21 +175,15 @@ TEST_F(QtDialogs, AMessageClosesOnEscOrItsCloseBox)
     for (const bool byEsc : {true, false}) {
         SCOPED_TRACE(byEsc);
         bool seen = false;
-        QTimer poll;
-        poll.callOnTimeout([&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            poll.stop();
-            seen = true;
-            if (byEsc)
-                QTest::keyClick(box, Qt::Key_Escape);
-            else
-                box->close();
-        });
-        poll.start(10);
         // Returns only once the box is closed.
-        dialogs::ShowMessage(QStringLiteral("Nebyl vybrán žádný soubor"));
+        onBox([] { dialogs::ShowMessage(QStringLiteral("Nebyl vybrán žádný soubor")); },
+              [&](QMessageBox& box) {
+                  seen = true;
+                  if (byEsc)
+                      QTest::keyClick(&box, Qt::Key_Escape);
+                  else
+                      box.close();
+              });
         EXPECT_TRUE(seen);
     }
 }

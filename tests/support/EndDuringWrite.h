@@ -1,12 +1,17 @@
 #pragma once
 
+#include "emulator/DeviceEmulator.h"
 #include "link/ExchangeState.h"
+#include "support/ScriptedDialogs.h"
 
+#include <QAction>
 #include <QDialog>
 #include <QTimer>
 #include <QWindow>
 
 #include <functional>
+
+#include <gtest/gtest.h>
 
 // Ways to end a transfer window while its write runs: the window manager's
 // close (what Alt+F4 asks), which the window refuses, and an ending that goes
@@ -48,4 +53,38 @@ inline EndTried endDuringWrite(QDialog* window, const ExchangeState& state, cons
     poll.start(1);
     write();
     return result;
+}
+
+// The transfer window ends only with its exchange: a close asked for while a
+// write runs is refused and the write goes through. Should the window still
+// end early, the write cut off is reported as a time-out reports it. `write`
+// is the program's write command, `imageOfFields` the image its fields make,
+// `command` a menu item the exchange disables while it runs.
+inline void expectOnlyTheExchangeEndsTheWindow(QDialog* transfer, const ExchangeState& state,
+                                               const emulator::DeviceEmulator& device, ScriptedDialogs& dialogs,
+                                               const std::function<void()>& write,
+                                               const std::function<QByteArray()>& imageOfFields,
+                                               const QAction* command)
+{
+    for (const WindowEnding& ending : windowEndings) {
+        SCOPED_TRACE(ending.name);
+        dialogs.messages.clear();
+        const int writesBefore = device.completedWrites();
+        const EndTried result = endDuringWrite(transfer, state, ending, write);
+
+        ASSERT_TRUE(result.tried);
+        EXPECT_EQ(result.stayed, ending.refused);
+        EXPECT_FALSE(transfer->isVisible());
+        if (ending.refused) {
+            EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
+            EXPECT_EQ(device.completedWrites(), writesBefore + 1);
+            EXPECT_EQ(device.image(), imageOfFields());
+            EXPECT_FALSE(state.TransferStopped);
+        } else {
+            EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Chyba komunikace  D")});
+            EXPECT_EQ(device.completedWrites(), writesBefore);
+            EXPECT_TRUE(state.TransferStopped);
+        }
+        EXPECT_TRUE(command->isEnabled());
+    }
 }
