@@ -2,7 +2,7 @@
 # Builds and runs every test: the normal suite, one run of the transfer
 # benchmark (so it can't break unseen; its times set no limit), the same suite
 # under AddressSanitizer and UndefinedBehaviorSanitizer, and each fuzz target
-# for a few seconds.
+# for a few seconds, side by side.
 set -e
 cd "$(dirname "$0")/.."
 JOBS=$(nproc)
@@ -27,12 +27,8 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DORVEX_BUILD_TESTS=OFF -DORVEX_BUILD_FUZZERS=ON >/dev/null
 cmake --build build-fuzz --target all_fuzzers
-for fuzzer in build-fuzz/fuzzers/fuzz_*; do
-  [ -x "$fuzzer" ] || continue
-  corpus="fuzz/corpus/$(basename "$fuzzer")"
-  mkdir -p "build-fuzz/corpus/$(basename "$fuzzer")"
-  echo "-- $(basename "$fuzzer")"
-  "$fuzzer" -max_total_time="${FUZZ_SECONDS:-15}" -print_final_stats=0 \
-    "build-fuzz/corpus/$(basename "$fuzzer")" $( [ -d "$corpus" ] && echo "$corpus" ) 2>&1 | tail -n 2
-done
+# The targets are independent: they run side by side, and any one that finds
+# something fails the run.
+find build-fuzz/fuzzers -maxdepth 1 -name 'fuzz_*' -type f -perm -u+x | sort |
+  xargs -P "$JOBS" -n 1 scripts/run-fuzzer.sh
 echo "== all tests passed"
