@@ -143,7 +143,7 @@ TKitBitmapList::TKitBitmapList(QObject* owner)
 
 TKitListItem* TKitBitmapList::CreateItem()
 {
-    return new TKitBitmapListItem(this);
+    return new TKitBitmapListItem();
 }
 
 bool TKitBitmapList::AcceptsItem(const TKitListItem& item) const

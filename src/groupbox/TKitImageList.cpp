@@ -351,7 +351,7 @@ TKitImageList::TKitImageList(QObject* owner)
 
 TKitListItem* TKitImageList::CreateItem()
 {
-    return new TKitImageListItem(this);
+    return new TKitImageListItem();
 }
 
 bool TKitImageList::AcceptsItem(const TKitListItem& item) const

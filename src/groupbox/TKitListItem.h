@@ -28,6 +28,8 @@ class TKitListItem : public TKitCustomComponent
     Q_OBJECT
 public:
     explicit TKitListItem(QObject* owner = nullptr);
+    // An item freed by anyone but its list leaves the list first.
+    ~TKitListItem() override;
 
     // Only the first 255 characters are stored.
     const QString& Description() const { return description_; }
@@ -37,8 +39,8 @@ public:
     bool ItemCompressed() const { return compressed_; }
     void SetItemCompressed(bool value);
 
-    // The list the item belongs to, or nullptr.
-    TKitCustomContainer* Container() const;
+    // The list that holds the item, or nullptr.
+    TKitCustomContainer* Container() const { return list_; }
 
     virtual void ClearItemData();
     virtual bool ItemIsEmpty() const;
@@ -66,6 +68,9 @@ protected:
     void CopyBaseFields(const TKitListItem& source);
 
 private:
+    friend class TKitCustomContainer;
+
+    TKitCustomContainer* list_ = nullptr;
     QString description_;
     std::uint16_t ident_ = 0;
     bool compressed_ = false;

@@ -76,7 +76,7 @@ TKitStringList::TKitStringList(QObject* owner)
 
 TKitListItem* TKitStringList::CreateItem()
 {
-    return new TKitStringListItem(this);
+    return new TKitStringListItem();
 }
 
 bool TKitStringList::AcceptsItem(const TKitListItem& item) const
