@@ -9,6 +9,7 @@
 
 #include <QBuffer>
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -174,28 +175,32 @@ void TKitCustomContainer::WriteItems(QIODevice& stream, bool withTable)
 {
     qint64 dataBytes = 0;
     for (const TKitListItem* item : items_)
-        dataBytes += item->ItemDataBytes();
+        dataBytes += item->StoredDataBytes();
     if (Count() > MaxListItems || dataBytes > MaxListDataBytes)
         throw KitError(QString::fromLatin1(SWriteError));
-    WriteLength(stream, Count());
-    const qint64 tableAt = stream.pos();
-    withTable = withTable && Count() > 0;
-    if (withTable)
-        WriteBytes(stream, QByteArray(Count() * 4, '\0'));
-    std::vector<qint64> positions;
-    for (TKitListItem* item : items_) {
-        positions.push_back(stream.pos());
-        item->WriteItemData(stream);
-    }
-    if (!withTable)
-        return;
-    const qint64 end = stream.pos();
-    if (!stream.seek(tableAt))
-        throw KitError(QString::fromLatin1(SWriteError));
-    for (const qint64 position : positions)
-        WriteLength(stream, std::int32_t(position));
-    if (!stream.seek(end))
-        throw KitError(QString::fromLatin1(SWriteError));
+    // The table holds the stream's own positions.
+    const qint64 start = stream.pos();
+    WriteWhole(stream, [&](QIODevice& list) {
+        WriteLength(list, Count());
+        const qint64 tableAt = list.pos();
+        withTable = withTable && Count() > 0;
+        if (withTable)
+            WriteBytes(list, QByteArray(Count() * 4, '\0'));
+        std::vector<qint64> positions;
+        positions.reserve(std::size_t(Count()));
+        for (TKitListItem* item : items_) {
+            positions.push_back(start + list.pos());
+            item->WriteItemData(list);
+        }
+        if (!withTable)
+            return;
+        // A position past 2 GiB can't be stored.
+        if (start + list.size() > std::numeric_limits<std::int32_t>::max())
+            throw KitError(QString::fromLatin1(SWriteError));
+        list.seek(tableAt);
+        for (const qint64 position : positions)
+            WriteLength(list, std::int32_t(position));
+    });
 }
 
 void TKitCustomContainer::SaveToContainerFile(const QString& name)

@@ -16,7 +16,9 @@ class TKitListItem;
 // 16-bit Ident, so no entry past 65535 could ever be reached.
 inline constexpr int MaxListItems = 65536;
 // The most a list's items take in memory together (their ItemDataBytes): a
-// 4096 x 4096 picture, or thousands of glyphs, texts and short sounds.
+// 4096 x 4096 picture, or thousands of glyphs, texts and short sounds. A
+// list is written only when its items, read back, take no more
+// (StoredDataBytes).
 inline constexpr qint64 MaxListDataBytes = 64 * 1024 * 1024;
 
 // A resource list: it owns its items in order, stores them in a stream (the
@@ -87,8 +89,9 @@ public:
     // what the stream can hold (an item takes at least its flag byte, and
     // four bytes more with the table), or items that take more than
     // MaxListDataBytes, throw KitError "Invalid stream format"; the items'
-    // data is checked as each is read. Writing refuses the same before it
-    // writes anything ("Stream write error").
+    // data is checked as each is read. Writing is all or nothing too: it
+    // refuses the same, and any item the reader would refuse, with "Stream
+    // write error" and leaves the stream as it was.
     virtual void ReadItems(QIODevice& stream, bool withTable);
     virtual void WriteItems(QIODevice& stream, bool withTable);
 

@@ -73,6 +73,11 @@ qint64 TKitListItem::ItemDataBytes() const
     return 0;
 }
 
+qint64 TKitListItem::StoredDataBytes() const
+{
+    return ItemDataBytes();
+}
+
 void TKitListItem::Assign(const TKitListItem& source)
 {
     throw KitError(QStringLiteral("Cannot assign a %1 to a %2")

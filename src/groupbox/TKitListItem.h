@@ -46,12 +46,16 @@ public:
     virtual bool ItemIsEmpty() const;
     // The item's whole stored form, header included.
     virtual void ReadItemData(QIODevice& stream);
+    // Whole or not at all: an item the reader would refuse throws KitError
+    // "Stream write error" and leaves the stream as it was.
     virtual void WriteItemData(QIODevice& stream);
     virtual std::uint8_t ItemFlags() const;
-    // What the item's resource takes in memory, counted the same way before
-    // it is written and after it is read back (see MaxListDataBytes); none
+    // What the item's resource takes in memory (see MaxListDataBytes); none
     // in the base class.
     virtual qint64 ItemDataBytes() const;
+    // What it takes once written and read back: ItemDataBytes, unless the
+    // write leaves something out (an image strip's spare pixels).
+    virtual qint64 StoredDataBytes() const;
 
     // Copies an item of the same kind, quietly: the list that asks tells of
     // the change. Any other kind throws KitError.

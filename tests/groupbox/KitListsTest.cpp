@@ -1,4 +1,5 @@
 #include "groupbox/KitBmpImage.h"
+#include "groupbox/KitCompressedBlocks.h"
 #include "groupbox/KitContainerFile.h"
 #include "groupbox/KitError.h"
 #include "groupbox/KitPaths.h"
@@ -387,6 +388,49 @@ TEST(KitLists, WritersRefuseWhatTheReaderWould)
     texts.DeleteItem(0);
     TKitStringList textsBack;
     readsBack(texts, textsBack);
+}
+
+// Whatever a writer refuses it refuses whole: the stream keeps what it held,
+// byte for byte, and its position. Here a list's second item is refused
+// after the count and the first item would have gone out.
+TEST(KitLists, RefusedWritesLeaveTheStreamAsItWas)
+{
+    TKitStringList texts;
+    addText(texts, {"first"});
+    addText(texts, {QString(MaxStringsDataBytes, u'x')});
+    TKitImageList images;
+    images.AddItem();
+    images.ImageItem(images.AddItem())->SetWidth(32769);
+    TKitBitmapListItem bitmap;
+    bitmap.SetBitmap(QImage(4097, 4096, QImage::Format_Mono));
+    QByteArray shortSource(10, 'x');
+    QBuffer source(&shortSource);
+    source.open(QIODevice::ReadOnly);
+
+    const QString writeError = QStringLiteral("Stream write error");
+    const struct {
+        const char* name;
+        std::function<void(QIODevice&)> write;
+        QString message;
+    } cases[] = {
+        {"text list with the table", [&](QIODevice& s) { texts.WriteItems(s, true); }, writeError},
+        {"text list without the table", [&](QIODevice& s) { texts.WriteItems(s, false); }, writeError},
+        {"image list", [&](QIODevice& s) { images.WriteItems(s, true); }, writeError},
+        {"text item", [&](QIODevice& s) { texts.Item(1)->WriteItemData(s); }, writeError},
+        {"image item", [&](QIODevice& s) { images.Item(1)->WriteItemData(s); }, writeError},
+        {"bitmap item", [&](QIODevice& s) { bitmap.WriteItemData(s); }, writeError},
+        {"blocks of a short source", [&](QIODevice& s) { WriteCompressedBlocks(source, s, 50); },
+         QStringLiteral("Stream read error")},
+    };
+    for (const auto& c : cases) {
+        QByteArray bytes("held before");
+        QBuffer stream(&bytes);
+        stream.open(QIODevice::ReadWrite);
+        stream.seek(bytes.size());
+        expectError([&] { c.write(stream); }, c.message, c.name);
+        EXPECT_EQ(bytes, "held before") << c.name;
+        EXPECT_EQ(stream.pos(), bytes.size()) << c.name;
+    }
 }
 
 // A stream whose last item is bad is refused whole, for every kind of list:
