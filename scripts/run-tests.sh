@@ -1,6 +1,6 @@
 #!/bin/sh
-# Builds and runs every test: the normal suite, one run of the transfer
-# benchmark (so it can't break unseen; its times set no limit), the same suite
+# Builds and runs every test: the normal suite, one run of each benchmark
+# (so none can break unseen; their times set no limit), the same suite
 # under AddressSanitizer and UndefinedBehaviorSanitizer, and each fuzz target
 # for a few seconds, side by side.
 set -e
@@ -13,8 +13,9 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build
 ctest --test-dir build --output-on-failure -j "$JOBS"
 
-echo "== transfer benchmark"
+echo "== benchmarks"
 build/bench/transfer_bench --runs 1
+build/bench/kit_lists_bench --max 1024 --runs 1
 
 echo "== sanitizers"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVEX_SANITIZE=ON >/dev/null

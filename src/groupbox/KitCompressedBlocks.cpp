@@ -19,28 +19,25 @@ namespace {
 
 void WriteCompressedBlocks(QIODevice& source, QIODevice& dest, qint64 count)
 {
-    const qint64 totalAt = dest.pos();
-    WriteLength(dest, 0);
-    qint64 total = 0;
-    qint64 remaining = count;
-    while (remaining > 0) {
-        const QByteArray chunk = source.read(qMin<qint64>(remaining, LzrwChunkSize));
-        if (chunk.isEmpty())
-            throw KitError(QString::fromLatin1(SReadError));
-        const QByteArray block = LzrwCompressBlock(chunk);
-        WriteLength(dest, std::int32_t(block.size()));
-        WriteBytes(dest, block);
-        total += block.size() + 4;
-        if (total > std::numeric_limits<std::int32_t>::max())
-            fail();
-        remaining -= chunk.size();
-    }
-    const qint64 end = dest.pos();
-    if (!dest.seek(totalAt))
-        throw KitError(QString::fromLatin1(SWriteError));
-    WriteLength(dest, std::int32_t(total));
-    if (!dest.seek(end))
-        throw KitError(QString::fromLatin1(SWriteError));
+    WriteWhole(dest, [&](QIODevice& blocks) {
+        WriteLength(blocks, 0);
+        qint64 total = 0;
+        qint64 remaining = count;
+        while (remaining > 0) {
+            const QByteArray chunk = source.read(qMin<qint64>(remaining, LzrwChunkSize));
+            if (chunk.isEmpty())
+                throw KitError(QString::fromLatin1(SReadError));
+            const QByteArray block = LzrwCompressBlock(chunk);
+            WriteLength(blocks, std::int32_t(block.size()));
+            WriteBytes(blocks, block);
+            total += block.size() + 4;
+            if (total > std::numeric_limits<std::int32_t>::max())
+                fail();
+            remaining -= chunk.size();
+        }
+        blocks.seek(0);
+        WriteLength(blocks, std::int32_t(total));
+    });
 }
 
 void WriteCompressedBlocks(QByteArrayView data, QIODevice& dest)

@@ -9,7 +9,8 @@
 // KitLzrw.h), one block per chunk of up to LzrwChunkSize input bytes.
 
 // Compresses Count bytes from Source's current position into Dest. A source
-// that ends before Count bytes throws KitError "Stream read error".
+// that ends before Count bytes throws KitError "Stream read error" and
+// writes nothing.
 void WriteCompressedBlocks(QIODevice& source, QIODevice& dest, qint64 count);
 void WriteCompressedBlocks(QByteArrayView data, QIODevice& dest);
 

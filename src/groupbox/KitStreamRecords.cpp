@@ -3,6 +3,7 @@
 #include "KitError.h"
 #include "platform/Cp1250.h"
 
+#include <QBuffer>
 #include <QtEndian>
 
 namespace {
@@ -64,6 +65,16 @@ QByteArray ReadBytes(QIODevice& stream, qint64 count)
     if (bytes.size() != count)
         throw KitError(QString::fromLatin1(SReadError));
     return bytes;
+}
+
+void WriteWhole(QIODevice& stream, const std::function<void(QIODevice&)>& write)
+{
+    QByteArray bytes;
+    QBuffer whole(&bytes);
+    whole.open(QIODevice::WriteOnly);
+    write(whole);
+    whole.close();
+    WriteBytes(stream, bytes);
 }
 
 qint64 BytesLeft(const QIODevice& stream)

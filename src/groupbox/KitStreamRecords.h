@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 // The small records of the kit's stored data (lists, container files, wave
 // data): integers little-endian, texts in cp1250. Every read is checked
@@ -31,6 +32,11 @@ void WriteBytes(QIODevice& stream, QByteArrayView bytes);
 // Exactly Count bytes; a negative count or one beyond the stream's end
 // throws "Stream read error" before anything is allocated.
 QByteArray ReadBytes(QIODevice& stream, qint64 count);
+
+// Runs Write on a stream in memory, whose positions start at 0, and then
+// writes what it wrote to Stream in one piece: a writer that refuses part-way
+// leaves Stream as it was.
+void WriteWhole(QIODevice& stream, const std::function<void(QIODevice&)>& write);
 
 // Bytes between the current position and the end.
 qint64 BytesLeft(const QIODevice& stream);

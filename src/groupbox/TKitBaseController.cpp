@@ -11,8 +11,12 @@ TKitBaseController::TKitBaseController(QObject* owner)
 
 TKitBaseController::~TKitBaseController()
 {
-    while (!links_.isEmpty())
-        DetachLink(links_.last());
+    // As detaching the last entry until none is left, without looking for
+    // each one again.
+    for (TKitChangeLink* link : links_.takeAll()) {
+        link->sender_ = nullptr;
+        link->listedBy_ = nullptr;
+    }
 }
 
 void TKitBaseController::AttachLink(TKitChangeLink* link)
@@ -28,11 +32,9 @@ void TKitBaseController::AttachLink(TKitChangeLink* link)
 
 void TKitBaseController::DetachLink(TKitChangeLink* link)
 {
-    const qsizetype at = links_.indexOf(link);
-    if (at < 0)
+    if (!links_.removeOne(link))
         return;
     link->sender_ = nullptr;
-    links_.removeAt(at);
     if (!links_.contains(link))
         link->listedBy_ = nullptr;
 }
@@ -52,8 +54,7 @@ void TKitBaseController::NotifyChange()
     TKitCustomComponent::NotifyChange();
     // The links listed now, each only while still listed: a handler may
     // attach, detach or free links, or free this controller.
-    const QList<TKitChangeLink*> listed = links_;
-    for (TKitChangeLink* link : listed) {
+    for (TKitChangeLink* link : links_.toVector()) {
         if (!alive)
             return;
         if (links_.contains(link))

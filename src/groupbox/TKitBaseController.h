@@ -1,14 +1,15 @@
 #pragma once
 
+#include "KitPointerList.h"
 #include "TKitCustomComponent.h"
-
-#include <QList>
 
 class TKitChangeLink;
 
 // A component that others follow through change links: each change goes to
 // the controller's own OnChange first, then to every attached link in the
-// order they were attached.
+// order they were attached. One change reaches n links in time linear in n;
+// attaching, detaching and freeing links and the controller take time
+// linear in their number (see KitPointerList).
 class TKitBaseController : public TKitCustomComponent
 {
     Q_OBJECT
@@ -23,7 +24,7 @@ public:
     // not attached is ignored.
     void DetachLink(TKitChangeLink* link);
 
-    const QList<TKitChangeLink*>& LinkList() const { return links_; }
+    const KitPointerList<TKitChangeLink>& LinkList() const { return links_; }
 
     void NotifyChange() override;
 
@@ -32,5 +33,5 @@ private:
     // Drops every entry of a link that is being freed.
     void Unlist(TKitChangeLink* link);
 
-    QList<TKitChangeLink*> links_;
+    KitPointerList<TKitChangeLink> links_;
 };

@@ -2,6 +2,7 @@
 
 #include "KitBmpImage.h"
 #include "KitContainerFile.h"
+#include "KitStreamRecords.h"
 #include "KitStreamUtils.h"
 
 #include <QFileInfo>
@@ -104,9 +105,11 @@ void TKitBitmapListItem::ReadItemData(QIODevice& stream)
 
 void TKitBitmapListItem::WriteItemData(QIODevice& stream)
 {
-    WriteHeader(stream);
-    if (!ItemIsEmpty())
-        WriteBitmapData(stream, bitmap_, ItemCompressed(), ColoursByPixelFormat(pixelFormat_));
+    WriteWhole(stream, [this](QIODevice& item) {
+        WriteHeader(item);
+        if (!ItemIsEmpty())
+            WriteBitmapData(item, bitmap_, ItemCompressed(), ColoursByPixelFormat(pixelFormat_));
+    });
 }
 
 std::uint8_t TKitBitmapListItem::ItemFlags() const
@@ -143,7 +146,7 @@ TKitBitmapList::TKitBitmapList(QObject* owner)
 
 TKitListItem* TKitBitmapList::CreateItem()
 {
-    return new TKitBitmapListItem(this);
+    return new TKitBitmapListItem();
 }
 
 bool TKitBitmapList::AcceptsItem(const TKitListItem& item) const

@@ -9,8 +9,8 @@
 
 #include <QBuffer>
 
+#include <limits>
 #include <memory>
-#include <utility>
 #include <vector>
 
 QString ListIndexError(qsizetype index)
@@ -26,7 +26,15 @@ TKitCustomContainer::TKitCustomContainer(std::uint8_t listKind, QObject* owner)
 
 TKitCustomContainer::~TKitCustomContainer()
 {
-    qDeleteAll(items_);
+    FreeItems(items_.takeAll());
+}
+
+void TKitCustomContainer::FreeItems(const std::vector<TKitListItem*>& items)
+{
+    for (TKitListItem* item : items) {
+        item->list_ = nullptr;
+        delete item;
+    }
 }
 
 int TKitCustomContainer::Count() const
@@ -49,55 +57,50 @@ TKitListItem* TKitCustomContainer::Item(int index) const
 
 TKitListItem* TKitCustomContainer::ItemAt(int index) const
 {
-    return index >= 0 && index < items_.size() ? items_[index] : nullptr;
+    return index >= 0 && index < items_.size() ? items_.at(index) : nullptr;
 }
 
 void TKitCustomContainer::Append(TKitListItem* item)
 {
-    if (TKitCustomContainer* previous = item->Container())
-        previous->items_.removeAll(item);
-    item->setParent(this);
+    if (TKitCustomContainer* previous = item->list_)
+        previous->items_.removeOne(item);
+    // The list alone frees its items.
+    item->setParent(nullptr);
+    item->list_ = this;
     items_.append(item);
 }
 
-void TKitCustomContainer::AppendNew()
+void TKitCustomContainer::Unlist(TKitListItem* item)
 {
-    // A new item is in no list yet: no search, so a long list grows in
-    // linear time.
-    items_.append(CreateItem());
+    items_.removeOne(item);
 }
 
 int TKitCustomContainer::AddItem(TKitListItem* item)
 {
-    if (!item) {
-        AppendNew();
-        NotifyChange();
-        return Count() - 1;
-    }
-    if (!AcceptsItem(*item)) {
+    if (item && !AcceptsItem(*item)) {
         throw KitError(QStringLiteral("Cannot assign a %1 to a %2")
                            .arg(QLatin1String(item->metaObject()->className()),
                                 QLatin1String(metaObject()->className())));
     }
-    Append(item);
+    Append(item ? item : CreateItem());
     NotifyChange();
     return Count() - 1;
 }
 
 void TKitCustomContainer::AddItemsFrom(const TKitCustomContainer& other)
 {
-    const QList<TKitListItem*> sources = other.items_;
-    for (const TKitListItem* source : sources) {
-        AppendNew();
-        items_.back()->Assign(*source);
+    // Other may be this list.
+    for (const TKitListItem* source : other.items_.toVector()) {
+        Append(CreateItem());
+        items_.last()->Assign(*source);
     }
     NotifyChange();
 }
 
 void TKitCustomContainer::DeleteItem(int index)
 {
-    delete Item(index);
-    items_.removeAt(index);
+    Item(index);
+    FreeItems({items_.takeAt(index)});
     NotifyChange();
 }
 
@@ -111,8 +114,7 @@ void TKitCustomContainer::MoveItem(int from, int to)
 
 void TKitCustomContainer::ClearItems()
 {
-    const QList<TKitListItem*> items = std::exchange(items_, {});
-    qDeleteAll(items);
+    FreeItems(items_.takeAll());
     NotifyChange();
 }
 
@@ -150,6 +152,8 @@ void TKitCustomContainer::ReadItems(QIODevice& stream, bool withTable)
     const qint64 count = CheckedCount(stored, qMin<qint64>(MaxListItems, BytesLeft(stream) / smallestItem));
     if (withTable && count > 0)
         ReadBytes(stream, count * 4);
+    // Items read so far belong to no list: a bad one frees them in time
+    // linear in their number.
     std::vector<std::unique_ptr<TKitListItem>> read;
     read.reserve(std::size_t(count));
     qint64 dataBytes = 0;
@@ -161,38 +165,42 @@ void TKitCustomContainer::ReadItems(QIODevice& stream, bool withTable)
             throw KitError(QString::fromLatin1(SInvalidStreamFormat));
     }
     LockChange();
-    qDeleteAll(std::exchange(items_, {}));
+    FreeItems(items_.takeAll());
     for (auto& item : read)
-        items_.append(item.release());
+        Append(item.release());
     UnlockChange(true);
 }
 
 void TKitCustomContainer::WriteItems(QIODevice& stream, bool withTable)
 {
     qint64 dataBytes = 0;
-    for (const TKitListItem* item : std::as_const(items_))
-        dataBytes += item->ItemDataBytes();
+    for (const TKitListItem* item : items_)
+        dataBytes += item->StoredDataBytes();
     if (Count() > MaxListItems || dataBytes > MaxListDataBytes)
         throw KitError(QString::fromLatin1(SWriteError));
-    WriteLength(stream, Count());
-    const qint64 tableAt = stream.pos();
-    withTable = withTable && Count() > 0;
-    if (withTable)
-        WriteBytes(stream, QByteArray(Count() * 4, '\0'));
-    QList<qint64> positions;
-    for (TKitListItem* item : std::as_const(items_)) {
-        positions.append(stream.pos());
-        item->WriteItemData(stream);
-    }
-    if (!withTable)
-        return;
-    const qint64 end = stream.pos();
-    if (!stream.seek(tableAt))
-        throw KitError(QString::fromLatin1(SWriteError));
-    for (const qint64 position : std::as_const(positions))
-        WriteLength(stream, std::int32_t(position));
-    if (!stream.seek(end))
-        throw KitError(QString::fromLatin1(SWriteError));
+    // The table holds the stream's own positions.
+    const qint64 start = stream.pos();
+    WriteWhole(stream, [&](QIODevice& list) {
+        WriteLength(list, Count());
+        const qint64 tableAt = list.pos();
+        withTable = withTable && Count() > 0;
+        if (withTable)
+            WriteBytes(list, QByteArray(Count() * 4, '\0'));
+        std::vector<qint64> positions;
+        positions.reserve(std::size_t(Count()));
+        for (TKitListItem* item : items_) {
+            positions.push_back(start + list.pos());
+            item->WriteItemData(list);
+        }
+        if (!withTable)
+            return;
+        // A position past 2 GiB can't be stored.
+        if (start + list.size() > std::numeric_limits<std::int32_t>::max())
+            throw KitError(QString::fromLatin1(SWriteError));
+        list.seek(tableAt);
+        for (const qint64 position : positions)
+            WriteLength(list, std::int32_t(position));
+    });
 }
 
 void TKitCustomContainer::SaveToContainerFile(const QString& name)

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "KitPaths.h"
+#include "KitPointerList.h"
 #include "TKitBaseController.h"
 
 #include <QIODevice>
-#include <QList>
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 class TKitListItem;
 
@@ -15,13 +16,19 @@ class TKitListItem;
 // 16-bit Ident, so no entry past 65535 could ever be reached.
 inline constexpr int MaxListItems = 65536;
 // The most a list's items take in memory together (their ItemDataBytes): a
-// 4096 x 4096 picture, or thousands of glyphs, texts and short sounds.
+// 4096 x 4096 picture, or thousands of glyphs, texts and short sounds. A
+// list is written only when its items, read back, take no more
+// (StoredDataBytes).
 inline constexpr qint64 MaxListDataBytes = 64 * 1024 * 1024;
 
 // A resource list: it owns its items in order, stores them in a stream (the
 // list framing below) or a container file, and knows where items without
 // data fetch them from (ContainerSource, with ContainerPrefix and
-// ContainerFileName).
+// ContainerFileName). The list frees its items itself rather than as their
+// QObject parent, which looks for each freed child among all the others.
+// Adding, deleting and moving items at or near either end take constant
+// time (see KitPointerList); reading, writing, copying and clearing a list
+// take time linear in its length.
 //
 // List framing: a 32-bit count; with the offset table and a count above 0,
 // one 32-bit absolute stream position per item, where that item's data
@@ -60,10 +67,11 @@ public:
     // bounds (n)".
     virtual TKitListItem* Item(int index) const;
 
-    // Appends Item (the list takes it over, out of any list that held it) or,
-    // for nullptr, a new item of the list's kind; returns its index. An item
-    // of another kind throws KitError. Out-of-range indexes below throw "List
-    // index out of bounds (n)".
+    // Appends Item (the list takes it over, out of any list or owner that
+    // held it; an item of this list moves to its end) or, for nullptr, a new
+    // item of the list's kind; returns its index. An item of another kind
+    // throws KitError. Out-of-range indexes below throw "List index out of
+    // bounds (n)".
     int AddItem(TKitListItem* item = nullptr);
     // Appends a copy of each of Other's items; one notification at the end.
     void AddItemsFrom(const TKitCustomContainer& other);
@@ -81,8 +89,9 @@ public:
     // what the stream can hold (an item takes at least its flag byte, and
     // four bytes more with the table), or items that take more than
     // MaxListDataBytes, throw KitError "Invalid stream format"; the items'
-    // data is checked as each is read. Writing refuses the same before it
-    // writes anything ("Stream write error").
+    // data is checked as each is read. Writing is all or nothing too: it
+    // refuses the same, and any item the reader would refuse, with "Stream
+    // write error" and leaves the stream as it was.
     virtual void ReadItems(QIODevice& stream, bool withTable);
     virtual void WriteItems(QIODevice& stream, bool withTable);
 
@@ -95,7 +104,7 @@ public:
     void LoadFromContainerFile(const QString& name);
 
 protected:
-    // A new, empty item of the list's kind, owned by the list.
+    // A new, empty item of the list's kind, in no list yet.
     virtual TKitListItem* CreateItem() = 0;
     virtual bool AcceptsItem(const TKitListItem& item) const = 0;
     virtual void AssignDefaults(const TKitCustomContainer& source);
@@ -103,15 +112,19 @@ protected:
     TKitListItem* ItemAt(int index) const;
 
 private:
+    friend class TKitListItem;
     void Append(TKitListItem* item);
-    void AppendNew();
+    // Takes an item that is being freed out of the list, quietly.
+    void Unlist(TKitListItem* item);
+    // Frees the items, first to last.
+    static void FreeItems(const std::vector<TKitListItem*>& items);
 
     std::uint8_t listKind_;
     bool defaultCompressed_ = false;
     TKitPathPrefix containerPrefix_ = TKitPathPrefix::ppProgram;
     std::uint8_t containerSource_ = csStored;
     QString containerFileName_;
-    QList<TKitListItem*> items_;
+    KitPointerList<TKitListItem> items_;
 };
 
 // The class library's text for an index outside a list.

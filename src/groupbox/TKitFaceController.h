@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KitControlStates.h"
+#include "KitPointerList.h"
 #include "TKitCustomComponent.h"
 
 #include <QList>
@@ -37,7 +38,9 @@ public:
     explicit TKitFaceController(QObject* owner = nullptr);
     ~TKitFaceController() override;
 
-    const QList<QObject*>& Clients() const { return clients_; }
+    // Adding a control, and removing one at or near either end of the list,
+    // take constant time (see KitPointerList).
+    const KitPointerList<QObject>& Clients() const { return clients_; }
     void AddClient(QObject* control);
     void RemoveClient(QObject* control);
 
@@ -46,6 +49,6 @@ public:
     TKitFaceItem& AddItem(const TKitStateKey& key);
 
 private:
-    QList<QObject*> clients_;
+    KitPointerList<QObject> clients_;
     QList<TKitFaceItem*> items_;
 };

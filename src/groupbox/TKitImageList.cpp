@@ -10,6 +10,8 @@
 namespace {
 
 constexpr int ImageListKind = 0;
+// The widest strip images are appended to, and the largest Width and Height
+// an item is stored with.
 constexpr int MaxStripWidth = 32768;
 // Slot x positions are 16 bits wide.
 constexpr qint64 SlotRange = 65536;
@@ -290,7 +292,10 @@ void TKitImageListItem::writeImages(QIODevice& stream)
     if (count == 0)
         return;
     const int width = count * width_;
-    if (strip_.width() != width || strip_.height() != height_)
+    // Exactly the images: spare pixels trimmed, a missing strip black.
+    if (strip_.isNull())
+        strip_ = widened(strip_, width, height_);
+    else if (strip_.width() != width || strip_.height() != height_)
         strip_ = strip_.copy(0, 0, width, height_);
     usedWidth_ = width;
     WriteBitmapData(stream, strip_, ItemCompressed(), ColoursByPixelFormat(pixelFormat_));
@@ -303,12 +308,20 @@ void TKitImageListItem::writeImages(QIODevice& stream)
 
 void TKitImageListItem::WriteItemData(QIODevice& stream)
 {
-    WriteHeader(stream);
-    WriteLength(stream, height_);
-    WriteLength(stream, width_);
-    WriteLength(stream, allocBy_);
-    WriteByteValue(stream, masked_ ? 1 : 0);
-    writeImages(stream);
+    // What the reader refuses is refused before the strip is trimmed: the
+    // item stays as it is.
+    const qint64 stripWidth = qint64(ImageCount()) * width_;
+    if (width_ > MaxStripWidth || height_ > MaxStripWidth || stripWidth > SlotRange
+        || stripWidth * height_ > MaxBmpPixels)
+        throw KitError(QString::fromLatin1(SWriteError));
+    WriteWhole(stream, [this](QIODevice& item) {
+        WriteHeader(item);
+        WriteLength(item, height_);
+        WriteLength(item, width_);
+        WriteLength(item, allocBy_);
+        WriteByteValue(item, masked_ ? 1 : 0);
+        writeImages(item);
+    });
 }
 
 std::uint8_t TKitImageListItem::ItemFlags() const
@@ -319,6 +332,12 @@ std::uint8_t TKitImageListItem::ItemFlags() const
 qint64 TKitImageListItem::ItemDataBytes() const
 {
     return PictureDataBytes(strip_) + PictureDataBytes(mask_);
+}
+
+qint64 TKitImageListItem::StoredDataBytes() const
+{
+    const qint64 strip = 4 * qint64(ImageCount()) * width_ * height_;
+    return masked_ ? 2 * strip : strip;
 }
 
 void TKitImageListItem::Assign(const TKitListItem& source)
@@ -351,7 +370,7 @@ TKitImageList::TKitImageList(QObject* owner)
 
 TKitListItem* TKitImageList::CreateItem()
 {
-    return new TKitImageListItem(this);
+    return new TKitImageListItem();
 }
 
 bool TKitImageList::AcceptsItem(const TKitListItem& item) const

@@ -11,7 +11,8 @@
 // transparent. Each image has a slot: bits 0-15 its x in the strip, bit 16
 // the masked flag. Stored: the header with the pixel-format flag, Height,
 // Width, AllocBy, Masked, the image count and, when there are images, the
-// strip's and the mask's bitmap records.
+// strip's and the mask's bitmap records. Width and Height above 32768 are
+// not stored: writing such an item is refused.
 class TKitImageListItem : public TKitListItem
 {
     Q_OBJECT
@@ -67,6 +68,8 @@ public:
     void WriteItemData(QIODevice& stream) override;
     std::uint8_t ItemFlags() const override;
     qint64 ItemDataBytes() const override;
+    // The images alone, and as large a mask when masked.
+    qint64 StoredDataBytes() const override;
     void Assign(const TKitListItem& source) override;
 
 private:

@@ -9,6 +9,12 @@ TKitListItem::TKitListItem(QObject* owner)
 {
 }
 
+TKitListItem::~TKitListItem()
+{
+    if (list_)
+        list_->Unlist(this);
+}
+
 void TKitListItem::SetDescription(const QString& value)
 {
     if (value == description_)
@@ -31,11 +37,6 @@ void TKitListItem::SetItemCompressed(bool value)
         return;
     compressed_ = value;
     NotifyChange();
-}
-
-TKitCustomContainer* TKitListItem::Container() const
-{
-    return qobject_cast<TKitCustomContainer*>(parent());
 }
 
 void TKitListItem::ClearItemData()
@@ -70,6 +71,11 @@ std::uint8_t TKitListItem::ItemFlags() const
 qint64 TKitListItem::ItemDataBytes() const
 {
     return 0;
+}
+
+qint64 TKitListItem::StoredDataBytes() const
+{
+    return ItemDataBytes();
 }
 
 void TKitListItem::Assign(const TKitListItem& source)

@@ -28,6 +28,8 @@ class TKitListItem : public TKitCustomComponent
     Q_OBJECT
 public:
     explicit TKitListItem(QObject* owner = nullptr);
+    // An item freed by anyone but its list leaves the list first.
+    ~TKitListItem() override;
 
     // Only the first 255 characters are stored.
     const QString& Description() const { return description_; }
@@ -37,19 +39,23 @@ public:
     bool ItemCompressed() const { return compressed_; }
     void SetItemCompressed(bool value);
 
-    // The list the item belongs to, or nullptr.
-    TKitCustomContainer* Container() const;
+    // The list that holds the item, or nullptr.
+    TKitCustomContainer* Container() const { return list_; }
 
     virtual void ClearItemData();
     virtual bool ItemIsEmpty() const;
     // The item's whole stored form, header included.
     virtual void ReadItemData(QIODevice& stream);
+    // Whole or not at all: an item the reader would refuse throws KitError
+    // "Stream write error" and leaves the stream as it was.
     virtual void WriteItemData(QIODevice& stream);
     virtual std::uint8_t ItemFlags() const;
-    // What the item's resource takes in memory, counted the same way before
-    // it is written and after it is read back (see MaxListDataBytes); none
+    // What the item's resource takes in memory (see MaxListDataBytes); none
     // in the base class.
     virtual qint64 ItemDataBytes() const;
+    // What it takes once written and read back: ItemDataBytes, unless the
+    // write leaves something out (an image strip's spare pixels).
+    virtual qint64 StoredDataBytes() const;
 
     // Copies an item of the same kind, quietly: the list that asks tells of
     // the change. Any other kind throws KitError.
@@ -66,6 +72,9 @@ protected:
     void CopyBaseFields(const TKitListItem& source);
 
 private:
+    friend class TKitCustomContainer;
+
+    TKitCustomContainer* list_ = nullptr;
     QString description_;
     std::uint16_t ident_ = 0;
     bool compressed_ = false;

@@ -1,5 +1,6 @@
 #include "TKitStringList.h"
 
+#include "KitStreamRecords.h"
 #include "KitStreamUtils.h"
 
 namespace {
@@ -41,9 +42,11 @@ void TKitStringListItem::ReadItemData(QIODevice& stream)
 
 void TKitStringListItem::WriteItemData(QIODevice& stream)
 {
-    WriteHeader(stream);
-    if (!ItemIsEmpty())
-        WriteStringsData(stream, items_, ItemCompressed());
+    WriteWhole(stream, [this](QIODevice& item) {
+        WriteHeader(item);
+        if (!ItemIsEmpty())
+            WriteStringsData(item, items_, ItemCompressed());
+    });
 }
 
 std::uint8_t TKitStringListItem::ItemFlags() const
@@ -76,7 +79,7 @@ TKitStringList::TKitStringList(QObject* owner)
 
 TKitListItem* TKitStringList::CreateItem()
 {
-    return new TKitStringListItem(this);
+    return new TKitStringListItem();
 }
 
 bool TKitStringList::AcceptsItem(const TKitListItem& item) const

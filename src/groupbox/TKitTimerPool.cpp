@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -33,6 +34,7 @@ void TimerEntry::SetEnabled(bool value)
     if (value == enabled_)
         return;
     enabled_ = value;
+    pool_.enabledCount_ += value ? 1 : -1;
     pool_.EntriesChanged();
 }
 
@@ -41,8 +43,10 @@ void TimerEntry::EntryTick()
     if (!enabled_)
         return;
     counter_ = nextCount(counter_);
-    if (maxCount_ > 0 && counter_ == maxCount_)
+    if (maxCount_ > 0 && counter_ == maxCount_) {
         enabled_ = false;
+        --pool_.enabledCount_;
+    }
     // Copies, so a handler may free this entry.
     TKitTimerPool* const pool = &pool_;
     if (onTick_) {
@@ -73,39 +77,34 @@ TKitTimerPool::~TKitTimerPool()
 TimerEntry* TKitTimerPool::AddTimer(std::uint16_t ident, std::int32_t multiple, std::int32_t maxCount,
                                     TimerEntry::TickEvent onTick)
 {
-    entries_.push_back(std::make_unique<TimerEntry>(*this, ident, multiple, maxCount, std::move(onTick)));
-    TimerEntry* entry = entries_.back().get();
+    auto* entry = new TimerEntry(*this, ident, multiple, maxCount, std::move(onTick));
+    entries_.append(entry);
+    ++enabledCount_;
     EntriesChanged();
     return entry;
 }
 
 void TKitTimerPool::RemoveTimer(TimerEntry* entry)
 {
-    const auto found = std::find_if(entries_.begin(), entries_.end(),
-                                    [entry](const std::unique_ptr<TimerEntry>& e) { return e.get() == entry; });
-    if (found == entries_.end())
+    if (!entries_.removeOne(entry))
         return;
-    entries_.erase(found);
+    if (entry->enabled_)
+        --enabledCount_;
+    delete entry;
     EntriesChanged();
-}
-
-bool TKitTimerPool::Lists(const TimerEntry* entry) const
-{
-    return std::any_of(entries_.begin(), entries_.end(),
-                       [entry](const std::unique_ptr<TimerEntry>& e) { return e.get() == entry; });
 }
 
 void TKitTimerPool::FreeAllEntries()
 {
     UpdatePoolTimer(false);
-    while (!entries_.empty())
-        entries_.pop_back();
+    while (!entries_.isEmpty())
+        delete entries_.takeAt(entries_.size() - 1);
+    enabledCount_ = 0;
 }
 
 int TKitTimerPool::ActiveTimerCount() const
 {
-    return int(std::count_if(entries_.begin(), entries_.end(),
-                             [](const std::unique_ptr<TimerEntry>& e) { return e->Enabled(); }));
+    return enabledCount_;
 }
 
 void TKitTimerPool::UpdatePoolTimer(bool run)
@@ -151,13 +150,10 @@ void TKitTimerPool::PoolTick()
     const QPointer<TKitTimerPool> alive(this);
     // The entries listed now, each only while still listed: a handler may add
     // or free entries, or free the pool.
-    std::vector<TimerEntry*> listed;
-    for (const std::unique_ptr<TimerEntry>& entry : entries_)
-        listed.push_back(entry.get());
-    for (TimerEntry* entry : listed) {
+    for (TimerEntry* entry : entries_.toVector()) {
         if (!alive)
             return;
-        if (Lists(entry) && entry->Enabled() && tickCounter_ % entry->Multiple() == 0)
+        if (entries_.contains(entry) && entry->Enabled() && tickCounter_ % entry->Multiple() == 0)
             entry->EntryTick();
     }
     if (alive)

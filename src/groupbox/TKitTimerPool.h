@@ -1,11 +1,10 @@
 #pragma once
 
+#include "KitPointerList.h"
 #include "TKitCustomComponent.h"
 
 #include <cstdint>
 #include <functional>
-#include <memory>
-#include <vector>
 
 class TKitTimerPool;
 
@@ -49,7 +48,8 @@ private:
 
 // Many slow timers on one Qt timer of MinInterval milliseconds. The timer
 // runs while any entry is enabled. A tick's error is shown to the user and
-// the pool keeps ticking.
+// the pool keeps ticking. A tick of n entries takes time linear in n, and
+// so do adding, switching and removing n entries (see KitPointerList).
 class TKitTimerPool : public TKitCustomComponent
 {
     Q_OBJECT
@@ -89,7 +89,6 @@ protected:
 private:
     friend class TimerEntry;
     void EntriesChanged();
-    bool Lists(const TimerEntry* entry) const;
     void PoolTick();
 
     TKitTimerInterval minInterval_ = 1000;
@@ -97,5 +96,7 @@ private:
     bool inTick_ = false;
     int timerId_ = 0;
     std::int32_t tickCounter_ = 0;
-    std::vector<std::unique_ptr<TimerEntry>> entries_;
+    // Owned.
+    KitPointerList<TimerEntry> entries_;
+    int enabledCount_ = 0;
 };

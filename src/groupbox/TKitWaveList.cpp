@@ -70,7 +70,7 @@ TKitWaveList::TKitWaveList(QObject* owner)
 
 TKitListItem* TKitWaveList::CreateItem()
 {
-    return new TKitWaveListItem(this);
+    return new TKitWaveListItem();
 }
 
 bool TKitWaveList::AcceptsItem(const TKitListItem& item) const

@@ -167,7 +167,7 @@ TEST(KitChangeLink, FreeingALinkDetachesIt)
         controller.AttachLink(&goes);
         controller.AttachLink(&stays);
     }
-    EXPECT_EQ(controller.LinkList(), QList<TKitChangeLink*>{&stays});
+    EXPECT_EQ(controller.LinkList().toList(), QList<TKitChangeLink*>{&stays});
 }
 
 TEST(KitChangeLink, AttachingElsewhereMovesTheLink)

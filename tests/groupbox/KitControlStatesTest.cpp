@@ -144,7 +144,7 @@ TEST(KitFaceController, KeepsItsClients)
     controller.AddClient(&a);
     controller.AddClient(&b);
     controller.RemoveClient(&a);
-    EXPECT_EQ(controller.Clients(), QList<QObject*>{&b});
+    EXPECT_EQ(controller.Clients().toList(), QList<QObject*>{&b});
 }
 
 TEST(TKitColorObject, NotifiesRealChangesOnly)

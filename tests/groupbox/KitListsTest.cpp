@@ -1,4 +1,5 @@
 #include "groupbox/KitBmpImage.h"
+#include "groupbox/KitCompressedBlocks.h"
 #include "groupbox/KitContainerFile.h"
 #include "groupbox/KitError.h"
 #include "groupbox/KitPaths.h"
@@ -387,6 +388,114 @@ TEST(KitLists, WritersRefuseWhatTheReaderWould)
     texts.DeleteItem(0);
     TKitStringList textsBack;
     readsBack(texts, textsBack);
+}
+
+// Whatever a writer refuses it refuses whole: the stream keeps what it held,
+// byte for byte, and its position. Here a list's second item is refused
+// after the count and the first item would have gone out.
+TEST(KitLists, RefusedWritesLeaveTheStreamAsItWas)
+{
+    TKitStringList texts;
+    addText(texts, {"first"});
+    addText(texts, {QString(MaxStringsDataBytes, u'x')});
+    TKitImageList images;
+    images.AddItem();
+    images.ImageItem(images.AddItem())->SetWidth(32769);
+    TKitBitmapListItem bitmap;
+    bitmap.SetBitmap(QImage(4097, 4096, QImage::Format_Mono));
+    QByteArray shortSource(10, 'x');
+    QBuffer source(&shortSource);
+    source.open(QIODevice::ReadOnly);
+
+    const QString writeError = QStringLiteral("Stream write error");
+    const struct {
+        const char* name;
+        std::function<void(QIODevice&)> write;
+        QString message;
+    } cases[] = {
+        {"text list with the table", [&](QIODevice& s) { texts.WriteItems(s, true); }, writeError},
+        {"text list without the table", [&](QIODevice& s) { texts.WriteItems(s, false); }, writeError},
+        {"image list", [&](QIODevice& s) { images.WriteItems(s, true); }, writeError},
+        {"text item", [&](QIODevice& s) { texts.Item(1)->WriteItemData(s); }, writeError},
+        {"image item", [&](QIODevice& s) { images.Item(1)->WriteItemData(s); }, writeError},
+        {"bitmap item", [&](QIODevice& s) { bitmap.WriteItemData(s); }, writeError},
+        {"blocks of a short source", [&](QIODevice& s) { WriteCompressedBlocks(source, s, 50); },
+         QStringLiteral("Stream read error")},
+    };
+    for (const auto& c : cases) {
+        QByteArray bytes("held before");
+        QBuffer stream(&bytes);
+        stream.open(QIODevice::ReadWrite);
+        stream.seek(bytes.size());
+        expectError([&] { c.write(stream); }, c.message, c.name);
+        EXPECT_EQ(bytes, "held before") << c.name;
+        EXPECT_EQ(stream.pos(), bytes.size()) << c.name;
+    }
+}
+
+// A stream whose last item is bad is refused whole, for every kind of list:
+// the list keeps its own items, the very same ones, and hears of nothing;
+// the items read before the bad one are freed.
+TEST(KitLists, AStreamWhoseLastItemIsBadIsRefused)
+{
+    const QByteArray image = hex("00") + int32(1) + int32(1) + int32(4) + hex("00") + int32(0);
+    const struct {
+        const char* name;
+        std::function<std::unique_ptr<TKitCustomContainer>()> list;
+        QByteArray good;
+        QByteArray bad;
+    } cases[] = {
+        {"texts", [] { return std::make_unique<TKitStringList>(); }, hex("08 03000000") + "a\r\n",
+         hex("08 05000000") + "a\r\n"},
+        {"sounds", [] { return std::make_unique<TKitWaveList>(); }, hex("00"), hex("08 04000000") + "RIFX"},
+        {"bitmaps", [] { return std::make_unique<TKitBitmapList>(); }, hex("00"), hex("08 05000000") + "BMxyz"},
+        {"image strips", [] { return std::make_unique<TKitImageList>(); }, image,
+         image.left(5) + int32(40000) + image.mid(9)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto list = c.list();
+        TKitListItem* first = list->Item(list->AddItem());
+        TKitListItem* second = list->Item(list->AddItem());
+        QSignalSpy changes(list.get(), &TKitCustomComponent::OnChange);
+        EXPECT_THROW(readInto(*list, int32(4) + c.good + c.good + c.good + c.bad, false), KitError);
+        ASSERT_EQ(list->Count(), 2);
+        EXPECT_EQ(list->Item(0), first);
+        EXPECT_EQ(list->Item(1), second);
+        EXPECT_EQ(first->Container(), list.get());
+        EXPECT_EQ(changes.count(), 0);
+        readInto(*list, int32(3) + c.good + c.good + c.good, false);
+        EXPECT_EQ(list->Count(), 3);
+    }
+}
+
+// Adding an item the list holds moves it to the end, heard once. An item
+// freed by anyone but its list leaves the list; one made with the list as
+// its owner is the list's once added, and freed by it alone.
+TEST(KitLists, ItemsTheListAlreadyHolds)
+{
+    TKitStringList list;
+    auto* a = addText(list, {"a"});
+    auto* b = addText(list, {"b"});
+    addText(list, {"c"});
+    QSignalSpy changes(&list, &TKitCustomComponent::OnChange);
+    EXPECT_EQ(list.AddItem(a), 2);
+    EXPECT_EQ(linesOf(list), QStringList({"b", "c", "a"}));
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(list.AddItem(a), 2);
+    EXPECT_EQ(linesOf(list), QStringList({"b", "c", "a"}));
+
+    delete b;
+    EXPECT_EQ(linesOf(list), QStringList({"c", "a"}));
+    auto* owned = new TKitStringListItem(&list);
+    owned->SetItems({"d"});
+    EXPECT_EQ(list.Count(), 2);
+    EXPECT_EQ(owned->Container(), nullptr);
+    list.AddItem(owned);
+    EXPECT_EQ(linesOf(list), QStringList({"c", "a", "d"}));
+    EXPECT_EQ(owned->Container(), &list);
+    list.DeleteItem(2);
+    EXPECT_EQ(linesOf(list), QStringList({"c", "a"}));
 }
 
 TEST(KitLists, ChangesReachTheListOnce)

@@ -257,7 +257,7 @@ TEST_F(ControlBase, TheMouseAboveMakesTheFaceHot)
 
     const auto controller = faceWith("Hot", ColorRGB(255, 0, 0));
     box->SetFaceController(controller.get());
-    EXPECT_EQ(controller->Clients(), QList<QObject*>{box});
+    EXPECT_EQ(controller->Clients().toList(), QList<QObject*>{box});
     EXPECT_EQ(countOf(grabbed(*box), ClassicColors::Face), 40 * 30);
     sendEnter(*box);
     EXPECT_EQ(countOf(grabbed(*box), Red), 40 * 30);

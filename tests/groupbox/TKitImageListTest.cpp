@@ -143,6 +143,56 @@ TEST(KitImageList, StoredLayoutRoundTrips)
     }
 }
 
+// Every size the reader takes is written and loads again; a larger one is
+// refused when it is written, and nothing of the list goes out.
+TEST(KitImageList, SizesRoundTripUpToWhatTheReaderTakes)
+{
+    const struct {
+        const char* name;
+        int width;
+        int height;
+        int count;
+        bool written;
+    } cases[] = {
+        {"widest", 32768, 1, 0, true},
+        {"tallest", 1, 32768, 0, true},
+        {"widest, two images", 32768, 1, 2, true},
+        {"tallest, one image", 1, 32768, 1, true},
+        {"too wide", 32769, 1, 0, false},
+        {"too tall", 1, 32769, 0, false},
+        {"far too wide", 0x7fffffff, 16, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TKitImageList list;
+        list.AddItem();
+        auto* item = list.ImageItem(list.AddItem());
+        if (c.count > 0) {
+            readInto(*item, storedItem(c.width, c.height, c.count, false));
+        } else {
+            item->SetWidth(c.width);
+            item->SetHeight(c.height);
+        }
+        QByteArray bytes;
+        QBuffer stream(&bytes);
+        stream.open(QIODevice::ReadWrite);
+        if (!c.written) {
+            expectError([&] { list.WriteItems(stream, true); }, QStringLiteral("Stream write error"));
+            EXPECT_TRUE(bytes.isEmpty());
+            continue;
+        }
+        list.WriteItems(stream, true);
+        stream.seek(0);
+        TKitImageList back;
+        back.ReadItems(stream, true);
+        ASSERT_EQ(back.Count(), 2);
+        EXPECT_EQ(back.ImageItem(1)->Width(), c.width);
+        EXPECT_EQ(back.ImageItem(1)->Height(), c.height);
+        EXPECT_EQ(back.ImageItem(1)->ImageCount(), c.count);
+        EXPECT_EQ(back.ImageItem(1)->ItemDataBytes(), item->StoredDataBytes());
+    }
+}
+
 TEST(KitImageList, StoredItemsThatCantBeAreRefused)
 {
     const QImage narrow = stripOf(5, 3, 1);
@@ -168,9 +218,30 @@ TEST(KitImageList, WritingTrimsTheStrip)
     readInto(item, storedItem(5, 3, 2, true, 0, stripOf(5, 3, 4), maskOf(5, 3, 4)));
     EXPECT_EQ(item.UsedWidth(), 10) << "only the images are used";
     EXPECT_EQ(item.ImageStrip().width(), 20);
-    EXPECT_EQ(written([&](QIODevice& s) { item.WriteItemData(s); }), storedItem(5, 3, 2, true));
+    // The spare pixels take memory until the save drops them.
+    EXPECT_EQ(item.ItemDataBytes(), 2 * 4 * 20 * 3);
+    EXPECT_EQ(item.StoredDataBytes(), 2 * 4 * 10 * 3);
+    const QByteArray stored = written([&](QIODevice& s) { item.WriteItemData(s); });
+    EXPECT_EQ(stored, storedItem(5, 3, 2, true));
     EXPECT_EQ(item.UsedWidth(), 10);
     EXPECT_EQ(item.ImageStrip().width(), 10);
+    TKitImageListItem back;
+    readInto(back, stored);
+    EXPECT_EQ(back.ItemDataBytes(), 2 * 4 * 10 * 3);
+}
+
+// An item whose drawing strip was taken away still writes one image wide per
+// image it holds, black, so what it writes loads again.
+TEST(KitImageList, AMissingStripIsWrittenBlack)
+{
+    TKitImageListItem item;
+    readInto(item, storedItem(5, 3, 2, false));
+    item.ImageStrip() = QImage();
+    TKitImageListItem back;
+    readInto(back, written([&](QIODevice& s) { item.WriteItemData(s); }));
+    ASSERT_EQ(back.ImageCount(), 2);
+    EXPECT_EQ(back.ImageStrip().size(), QSize(10, 3));
+    EXPECT_EQ(back.ImageStrip().pixel(9, 2), black);
 }
 
 TEST(KitImageList, ImagesAppendedToAStripWithSparePixelsSurviveASave)
