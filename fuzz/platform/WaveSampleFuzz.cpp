@@ -3,9 +3,12 @@
 #include <cstddef>
 #include <cstdint>
 
-// Checks arbitrary bytes as a tone sample's WAV header is checked.
+// Reads arbitrary bytes as a tone sample's WAV file is read.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    sound::sampleLength(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+    const std::optional<sound::WaveSample> sample =
+        sound::readWaveSample(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+    if (sample)
+        sample->length();
     return 0;
 }

@@ -113,6 +113,8 @@ void TForm1::LoadLanguage(const QString& file)
     const int buttons = Transfer.PanelButtons.toInt(&isNumber);
     if (isNumber)
         prepnitl(buttons);
+    // Both logos name the same file by default: a damaged one is told once.
+    pictureErrors.removeDuplicates();
     for (const QString& error : pictureErrors)
         dialogs::ShowMessage(error);
 }

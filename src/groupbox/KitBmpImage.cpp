@@ -3,24 +3,19 @@
 #include "KitError.h"
 #include "KitFileRead.h"
 
+#include "platform/BmpHeader.h"
+
 #include <QBuffer>
 #include <QImageReader>
 #include <QList>
 #include <QtEndian>
 
 #include <cstdint>
-#include <cstdlib>
 
 namespace {
 
-constexpr int FileHeaderSize = 14;
-constexpr int InfoHeaderSize = 40;
-constexpr int CoreHeaderSize = 12;
-constexpr int LargestHeaderSize = 124;
-constexpr std::uint32_t RgbBits = 0;
-constexpr std::uint32_t Rle8Bits = 1;
-constexpr std::uint32_t Rle4Bits = 2;
-constexpr std::uint32_t BitFields = 3;
+using bmpheader::FileHeaderBytes;
+using bmpheader::InfoHeaderBytes;
 
 [[noreturn]] void invalid()
 {
@@ -66,7 +61,7 @@ QByteArray bmpFile(const QImage& image, int bits, const QList<QRgb>& table)
     const int height = image.height();
     const qint64 stride = (qint64(width) * bits + 31) / 32 * 4;
     const qint64 tableBytes = bits <= 8 ? qint64(4) << bits : 0;
-    const qint64 offset = FileHeaderSize + InfoHeaderSize + tableBytes;
+    const qint64 offset = FileHeaderBytes + InfoHeaderBytes + tableBytes;
     const qint64 imageSize = stride * height;
     QByteArray out;
     out.reserve(offset + imageSize);
@@ -74,7 +69,7 @@ QByteArray bmpFile(const QImage& image, int bits, const QList<QRgb>& table)
     put32(out, std::uint32_t(offset + imageSize));
     put32(out, 0);
     put32(out, std::uint32_t(offset));
-    put32(out, InfoHeaderSize);
+    put32(out, InfoHeaderBytes);
     put32(out, std::uint32_t(width));
     put32(out, std::uint32_t(height));
     put16(out, 1);
@@ -130,79 +125,6 @@ bool monochrome(const QImage& bitmap)
     return bitmap.format() == QImage::Format_Mono || bitmap.format() == QImage::Format_MonoLSB;
 }
 
-std::uint16_t get16(QByteArrayView bytes, qsizetype at)
-{
-    return qFromLittleEndian<std::uint16_t>(bytes.data() + at);
-}
-
-std::uint32_t get32(QByteArrayView bytes, qsizetype at)
-{
-    return qFromLittleEndian<std::uint32_t>(bytes.data() + at);
-}
-
-// Where the pixel bits of a BMP file start, after checking that its header
-// describes a picture the bytes can hold.
-qint64 checkedPixelStart(QByteArrayView bytes)
-{
-    if (bytes.size() < FileHeaderSize + 4 || bytes[0] != 'B' || bytes[1] != 'M')
-        invalid();
-    const qint64 headerSize = get32(bytes, FileHeaderSize);
-    if (headerSize != CoreHeaderSize && (headerSize < InfoHeaderSize || headerSize > LargestHeaderSize))
-        invalid();
-    if (FileHeaderSize + headerSize > bytes.size())
-        invalid();
-    qint64 width = 0;
-    qint64 height = 0;
-    int planes = 0;
-    int bits = 0;
-    std::uint32_t compression = RgbBits;
-    qint64 coloursUsed = 0;
-    int entrySize = 4;
-    if (headerSize == CoreHeaderSize) {
-        width = get16(bytes, 18);
-        height = get16(bytes, 20);
-        planes = get16(bytes, 22);
-        bits = get16(bytes, 24);
-        entrySize = 3;
-    } else {
-        width = std::int32_t(get32(bytes, 18));
-        height = std::int32_t(get32(bytes, 22));
-        planes = get16(bytes, 26);
-        bits = get16(bytes, 28);
-        compression = get32(bytes, 30);
-        coloursUsed = get32(bytes, 46);
-    }
-    height = std::llabs(height);
-    if (width < 1 || height < 1 || planes != 1)
-        invalid();
-    if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32)
-        invalid();
-    const bool rle = (compression == Rle8Bits && bits == 8) || (compression == Rle4Bits && bits == 4);
-    if (!rle && compression != RgbBits && !(compression == BitFields && (bits == 16 || bits == 32)))
-        invalid();
-    qint64 tableEntries = 0;
-    if (bits <= 8) {
-        if (coloursUsed > (qint64(1) << bits))
-            invalid();
-        tableEntries = coloursUsed ? coloursUsed : qint64(1) << bits;
-    }
-    const qint64 masks = compression == BitFields && headerSize == InfoHeaderSize ? 12 : 0;
-    const qint64 tableEnd = FileHeaderSize + headerSize + masks + tableEntries * entrySize;
-    const qint64 start = qMax<qint64>(get32(bytes, 10), tableEnd);
-    if (start > bytes.size())
-        invalid();
-    // Checked before the reader sizes its picture: run-length pixels cost the
-    // file next to nothing.
-    if (width * height > MaxBmpPixels)
-        invalid();
-    if (!rle) {
-        const qint64 stride = (width * bits + 31) / 32 * 4;
-        if (stride * height > bytes.size() - start)
-            invalid();
-    }
-    return start;
-}
-
 } // namespace
 
 qint64 PictureDataBytes(const QImage& picture)
@@ -248,10 +170,12 @@ QByteArray BuildDibImage(const QImage& bitmap, int colours)
 
 QImage ReadBmpImage(QByteArrayView bytes)
 {
-    const qint64 start = checkedPixelStart(bytes);
+    const std::optional<qint64> start = bmpheader::checkedPixelStart(bytes, MaxBmpPixels);
+    if (!start)
+        invalid();
     // Qt's reader takes the offset as given: hand it the one that holds.
     QByteArray file = bytes.toByteArray();
-    qToLittleEndian(std::uint32_t(start), file.data() + 10);
+    qToLittleEndian(std::uint32_t(*start), file.data() + 10);
     QBuffer buffer(&file);
     buffer.open(QIODevice::ReadOnly);
     // Only the BMP reader sees the bytes, whatever else they resemble.

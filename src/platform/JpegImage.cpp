@@ -1,5 +1,6 @@
 #include "JpegImage.h"
 
+#include "BmpHeader.h"
 #include "ErrorEdge.h"
 #include "FileMessages.h"
 #include "RegularFile.h"
@@ -29,8 +30,6 @@ void onError(j_common_ptr info)
     std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->jump, 1);
 }
 
-constexpr quint64 MaxPixels = 40'000'000;
-
 void onMessage(j_common_ptr)
 {
     // Warnings about slightly damaged data are not shown.
@@ -59,9 +58,7 @@ QImage decode(const QByteArray& bytes)
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.constData()),
                  static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&info, TRUE);
-    // No picture of these programs comes near this; a larger one is damaged
-    // or hostile and would only exhaust memory.
-    if (quint64(info.image_width) * info.image_height > MaxPixels) {
+    if (qint64(info.image_width) * info.image_height > MaxPicturePixels) {
         jpeg_destroy_decompress(&info);
         return {};
     }
@@ -90,6 +87,12 @@ QImage decodeByName(const QByteArray& bytes, const QString& name)
     const QString suffix = QFileInfo(name).suffix().toLower();
     if (suffix == u"jpg" || suffix == u"jpeg")
         return jpeg::decode(bytes);
+    // A BMP file cut short would be read with its missing rows unset.
+    if (bytes.startsWith("BM")) {
+        if (!bmpheader::checkedPixelStart(bytes, MaxPicturePixels))
+            return {};
+        return QImage::fromData(bytes, "BMP");
+    }
     return QImage::fromData(bytes);
 }
 

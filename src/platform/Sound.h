@@ -11,10 +11,11 @@ class Player
 public:
     virtual ~Player() = default;
     virtual int outputDeviceCount() = 0;
-    // Plays the file and returns when it has ended. A file that can't be
-    // played (missing, a pipe or a folder, no WAV file, or a header that
-    // claims more sound than the file holds) gives the desktop's alert sound
-    // instead and returns at once.
+    // Plays the file whole and returns when its end has been heard. A file
+    // that can't be played (missing, a pipe or a folder, no WAV file, a
+    // sound format other than integer or float PCM, a header that claims
+    // more sound than the file holds, or a format the output refuses) gives
+    // the desktop's alert sound instead and returns at once, every time.
     virtual void playFileSync(const QString& path) = 0;
 };
 

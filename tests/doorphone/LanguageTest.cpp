@@ -463,6 +463,7 @@ TEST_F(Language, LogosLoadWhenTheirFilesExistAndABrokenOneChangesNothing)
     blue.fill(Qt::blue);
     ASSERT_TRUE(blue.save(dir.file("LOGO.bmp")));
     dir.write("broken.bmp", "BM not a picture");
+    dir.write("cut.bmp", dir.read("LOGO.bmp").left(1000)); // shorter than its header says
     ASSERT_EQ(::mkfifo(QFile::encodeName(dir.file("pipe.bmp")).constData(), 0600), 0);
     ASSERT_TRUE(QFile::link("/dev/zero", dir.file("zero.bmp")));
     QLabel* mainLogo = main().control<QLabel>("Image1");
@@ -473,15 +474,20 @@ TEST_F(Language, LogosLoadWhenTheirFilesExistAndABrokenOneChangesNothing)
         const char* name9;
         QSize about;    // the about box's logo after the load; empty: unchanged
         QSize mainSize; // the main window's
-        bool message;
+        int messages;
     } cases[] = {
-        {"logo.BMP", "logo.bmp", {40, 20}, {40, 20}, false},
-        {"nothere.bmp", "", {}, {}, false},
-        {"broken.bmp", "logo.bmp", {}, {40, 20}, true},
-        {"", "broken.bmp", {}, {}, true},
+        {"logo.BMP", "logo.bmp", {40, 20}, {40, 20}, 0},
+        {"nothere.bmp", "", {}, {}, 0},
+        {"broken.bmp", "logo.bmp", {}, {40, 20}, 1},
+        {"", "broken.bmp", {}, {}, 1},
+        {"logo.bmp", "cut.bmp", {40, 20}, {}, 1},
+        // One damaged file named for both logos is told once, two are told
+        // each.
+        {"broken.bmp", "BROKEN.bmp", {}, {}, 1},
+        {"broken.bmp", "cut.bmp", {}, {}, 2},
         // Neither waits nor reads without end; each is told.
-        {"pipe.bmp", "logo.bmp", {}, {40, 20}, true},
-        {"", "zero.bmp", {}, {}, true},
+        {"pipe.bmp", "logo.bmp", {}, {40, 20}, 1},
+        {"", "zero.bmp", {}, {}, 1},
     };
     for (const auto& c : cases) {
         QPixmap before(5, 5);
@@ -496,7 +502,7 @@ TEST_F(Language, LogosLoadWhenTheirFilesExistAndABrokenOneChangesNothing)
         EXPECT_EQ(mainLogo->pixmap().size(), c.mainSize.isEmpty() ? QSize(5, 5) : c.mainSize) << c.name9;
         // The load went on after a picture that could not be loaded.
         EXPECT_EQ(main().Label166->toolTip(), "Lamp") << c.name8;
-        EXPECT_EQ(dialogs.messages.size(), c.message ? 1 : 0) << c.name8;
+        EXPECT_EQ(dialogs.messages.size(), c.messages) << c.name8 << ' ' << c.name9;
     }
 }
 

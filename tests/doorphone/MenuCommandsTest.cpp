@@ -267,6 +267,36 @@ TEST_F(MenuCommands, ALogoTheLanguageFileCantRecordIsToldAndNotShown)
     EXPECT_EQ(dir.read("Big.lng"), large);
 }
 
+// A bitmap shorter than its header says is no logo: it is refused by name,
+// not shown, and not recorded.
+TEST_F(MenuCommands, ABitmapCutShortIsRefusedAsEitherLogo)
+{
+    dir.write("English.lng", "[Name]\r\n8=about.bmp\r\n9=main.bmp\r\n");
+    main().Texts[TextTable::LanguageFile] = dir.file("English.lng");
+    QImage picture(150, 70, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    ASSERT_TRUE(picture.save(dir.file("whole.bmp")));
+    dir.write("cut.bmp", dir.read("whole.bmp").left(3000));
+    const QString refusal = "Cannot load picture \"" + dir.file("cut.bmp") + "\". Bitmap image is not valid";
+    auto* about = program->forms().Form2;
+    const struct
+    {
+        const char* key;
+        QLabel* logo;
+        Qt::KeyboardModifier modifier;
+    } logos[] = {{"9", main().control<QLabel>("Image1"), Qt::NoModifier}, {"8", about->Image1, Qt::ShiftModifier}};
+    for (const auto& l : logos) {
+        SCOPED_TRACE(l.key);
+        dialogs.messages.clear();
+        const QImage before = l.logo->pixmap().toImage();
+        dialogs.answerFile(dir.file("cut.bmp"));
+        QTest::mouseClick(l.logo, Qt::LeftButton, l.modifier);
+        EXPECT_EQ(dialogs.messages, QStringList{refusal});
+        EXPECT_EQ(l.logo->pixmap().toImage(), before);
+    }
+    EXPECT_EQ(dir.read("English.lng"), "[Name]\r\n8=about.bmp\r\n9=main.bmp\r\n");
+}
+
 TEST_F(MenuCommands, AboutBoxShowsTheVersionAndItsLinks)
 {
     auto* about = program->forms().Form2;

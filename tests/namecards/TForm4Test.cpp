@@ -200,10 +200,12 @@ TEST_F(CardWindow, ATooLargePictureIsRefusedYetItsCardStillPrints)
 TEST_F(CardWindow, APictureThatCantBeLoadedIsToldAndChangesNothing)
 {
     dir.write("broken.bmp", "BM not a picture");
+    picture("whole.bmp", 220, 80);
+    dir.write("cut.bmp", dir.read("whole.bmp").left(3000)); // shorter than its header says
     ASSERT_EQ(::mkfifo(QFile::encodeName(dir.file("pipe.bmp")).constData(), 0600), 0);
     ASSERT_TRUE(QFile::link("/dev/zero", dir.file("zero.bmp")));
     check(CardSize::Size41x62);
-    for (const char* name : {"broken.bmp", "pipe.bmp", "zero.bmp"}) {
+    for (const char* name : {"broken.bmp", "cut.bmp", "pipe.bmp", "zero.bmp"}) {
         SCOPED_TRACE(name);
         const QString path = dir.file(QString::fromLatin1(name));
         dialogs.messages.clear();
@@ -504,10 +506,12 @@ TEST_F(CardPrint, PrintingMakesOneJob)
 TEST_F(CardPrint, APictureThatCantBeLoadedIsToldAndNothingPrints)
 {
     dir.write("broken.bmp", "BM not a picture");
+    picture("whole.bmp", 220, 80);
+    dir.write("cut.bmp", dir.read("whole.bmp").left(3000)); // shorter than its header says
     ASSERT_EQ(::mkfifo(QFile::encodeName(dir.file("pipe.bmp")).constData(), 0600), 0);
     ASSERT_TRUE(QFile::link("/dev/zero", dir.file("zero.bmp")));
     check(CardSize::Size41x62);
-    for (const char* name : {"gone.bmp", "broken.bmp", "pipe.bmp", "zero.bmp"}) {
+    for (const char* name : {"gone.bmp", "broken.bmp", "cut.bmp", "pipe.bmp", "zero.bmp"}) {
         SCOPED_TRACE(name);
         const QString path = dir.file(QString::fromLatin1(name));
         dialogs.messages.clear();

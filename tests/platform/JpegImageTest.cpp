@@ -87,3 +87,47 @@ TEST(Jpeg, OnlyARegularPictureFileWithinTheLimitIsRead)
         }
     }
 }
+
+// A BMP file whose header describes more rows than the file holds would be
+// read with the missing rows unset: it is no picture, whatever its name.
+TEST(Jpeg, ABitmapShorterThanItsHeaderIsNoPicture)
+{
+    TempFolder dir;
+    QImage card(220, 80, QImage::Format_RGB32);
+    card.fill(Qt::darkGreen);
+    ASSERT_TRUE(card.save(dir.file("card.bmp")));
+    const QByteArray whole = dir.read("card.bmp");
+    ASSERT_EQ(whole.size(), 52854); // 24 bits a pixel
+    QImage indexed = card.convertToFormat(QImage::Format_Indexed8);
+    ASSERT_TRUE(indexed.save(dir.file("indexed.bmp")));
+    const QByteArray wholeIndexed = dir.read("indexed.bmp");
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+        bool loads;
+    } cases[] = {
+        {"whole.bmp", whole, true},
+        {"longer.bmp", whole + "trailing bytes", true},
+        {"cut.bmp", whole.left(3000), false},
+        {"one-byte-short.bmp", whole.chopped(1), false},
+        {"header-only.bmp", whole.left(54), false},
+        {"indexed.bmp", wholeIndexed, true},
+        {"indexed-cut.bmp", wholeIndexed.left(wholeIndexed.size() - 220), false},
+        {"cut-named.png", whole.left(3000), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.file(QString::fromLatin1(c.name));
+        dir.write(QString::fromLatin1(c.name), c.bytes);
+        try {
+            const QImage image = loadPicture(path);
+            EXPECT_TRUE(c.loads);
+            EXPECT_EQ(image.size(), QSize(220, 80));
+            EXPECT_EQ(image.pixel(219, 0), QColor(Qt::darkGreen).rgb());
+        } catch (const AppError& e) {
+            EXPECT_FALSE(c.loads);
+            EXPECT_EQ(e.text(), QStringLiteral("Cannot load picture \"%1\". Bitmap image is not valid").arg(path));
+        }
+    }
+}
