@@ -18,4 +18,9 @@ QString cantWrite(const QString& path, const QString& reason)
     return reason.isEmpty() ? message : message + QStringLiteral(". ") + reason;
 }
 
+QString cantCreate(const QString& path, const QString& reason)
+{
+    return QStringLiteral("Cannot create file \"%1\". %2").arg(path, reason);
+}
+
 } // namespace filemessages

@@ -15,6 +15,11 @@ QString cantOpen(const QString& path, const QString& reason);
 QString cantRead(const QString& path, const QString& reason);
 
 // "Unable to write to <path>. <reason>"; without a reason the first part only.
+// The reason is SaveFile's ("Disk full").
 QString cantWrite(const QString& path, const QString& reason);
+
+// "Cannot create file "<path>". <reason>": the kit's saves, which create the
+// file anew.
+QString cantCreate(const QString& path, const QString& reason);
 
 } // namespace filemessages

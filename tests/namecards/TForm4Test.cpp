@@ -296,7 +296,7 @@ TEST_F(CardWindow, LoadRefusesWhatIsNoNameCardFileAndChangesNothing)
         {QStringLiteral("/a.XDL"), "Nebyl vybrán žádný soubor", true},
         {dir.file("cards.XDI"), "Vybraný soubor není soubor s vizitkami", false},
         // The file and the reason are named.
-        {dir.file("missing.XDL"), cantOpen(dir.file("missing.XDL"), "No such file or directory"), true},
+        {dir.file("missing.XDL"), cantOpen(dir.file("missing.XDL"), "File not found"), true},
         {dir.file("folder.XDL"), cantOpen(dir.file("folder.XDL"), "Not a regular file"), true},
         // Neither waits for a writer nor reads without end.
         {dir.file("pipe.XDL"), cantOpen(dir.file("pipe.XDL"), "Not a regular file"), true},
