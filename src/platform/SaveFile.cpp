@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -168,4 +169,9 @@ std::optional<SaveFailure> SaveFile(const QString& path, const QByteArray& bytes
     if (exists)
         (void)::fchmod(fd, old.st_mode & 07777); // the file keeps its mode where the user may set it
     return saveThroughNewFile(fd, tempName, target, bytes);
+}
+
+void keepRunningPastFileSizeLimit()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
 }

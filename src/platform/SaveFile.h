@@ -25,3 +25,9 @@ struct SaveFailure
 // regular file (a folder, a pipe, a device) is never written. A link is
 // followed: the file it points to is replaced and the link stays.
 std::optional<SaveFailure> SaveFile(const QString& path, const QByteArray& bytes);
+
+// A write past the user's file-size limit (ulimit -f) ends the process
+// unless its signal is ignored; ignored, the write fails and the save is
+// told like one on a full disk, and nothing the user has open is lost. Both
+// programs call this once at start-up.
+void keepRunningPastFileSizeLimit();
