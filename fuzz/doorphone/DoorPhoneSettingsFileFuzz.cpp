@@ -1,5 +1,5 @@
 #include "FakeSettingFields.h"
-#include "common/InOutError.h"
+#include "platform/InOutError.h"
 #include "doorphone/DoorPhoneSettingsFile.h"
 
 #include <QFile>

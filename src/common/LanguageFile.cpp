@@ -49,6 +49,15 @@ bool FindLanguageFile(const QString& workDir, QString& languageFile)
 
 std::optional<LanguageFile> OpenLanguageFile(const QString& workDir, QString wanted, QString& languageFile)
 {
+    // Config.ini keeps the name in cp1250: a name it would give back as
+    // another is never taken, so the next start finds the same file.
+    const QString name = workfolder::fileNamePart(wanted);
+    if (const std::optional<QString> character = cp1250::firstUnencodable(name)) {
+        dialogs::ShowMessage(QString::fromUtf16(MissingFileText) + QStringLiteral("\n\n")
+                             + filemessages::cantStore(wanted, QStringLiteral("Config.ini"), QStringLiteral("name"),
+                                                       *character));
+        return std::nullopt;
+    }
     if (!FindLanguageFile(workDir, wanted)) {
         languageFile = wanted;
         return std::nullopt;

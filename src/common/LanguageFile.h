@@ -49,9 +49,10 @@ private:
 //   stays as it was) and `languageFile` names the missing "Cesky.lng".
 // - Nothing at `wanted` and no Config.ini: the load goes on with the missing
 //   file, so every key gives its default.
-// - A file that is there but can't be read: MissingFileText with the file and
-//   the reason, an empty result, and `languageFile` as it was, so that a
-//   refused file never becomes the language Config.ini names.
+// - A file that is there but can't be read, or whose name Config.ini (cp1250)
+//   can't store: MissingFileText with the file and the reason, an empty
+//   result, and `languageFile` as it was, so that a refused file never
+//   becomes the language Config.ini names.
 std::optional<LanguageFile> OpenLanguageFile(const QString& workDir, QString wanted, QString& languageFile);
 
 struct Entry

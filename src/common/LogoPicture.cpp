@@ -1,5 +1,6 @@
 #include "LogoPicture.h"
 
+#include "platform/Cp1250.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorEdge.h"
 #include "platform/FileMessages.h"
@@ -24,6 +25,10 @@ std::optional<QImage> ChooseLogo(const LogoChoice& choice)
     const std::optional<QString> chosen = dialogs::RunFileDialog(request);
     if (!chosen)
         return std::nullopt; // cancelling changes nothing
+    const QString name = workfolder::fileNamePart(*chosen);
+    if (const std::optional<QString> character = cp1250::firstUnencodable(name))
+        throw AppError(filemessages::cantStore(*chosen, QStringLiteral("The language file"), QStringLiteral("name"),
+                                               *character));
     const QImage picture = loadPicture(*chosen);
     if (picture.height() > choice.maxSize.height() || picture.width() > choice.maxSize.width()) {
         dialogs::ShowMessage(choice.tooLargeText);
@@ -31,7 +36,7 @@ std::optional<QImage> ChooseLogo(const LogoChoice& choice)
     }
     // A logo the language file can't remember is not shown either.
     IniFile ini(languageFile);
-    ini.write(NameSection, choice.key, workfolder::fileNamePart(*chosen));
+    ini.write(NameSection, choice.key, name);
     QString problem;
     if (!ini.save(&problem))
         throw AppError(filemessages::cantWrite(languageFile, problem));

@@ -22,5 +22,7 @@ struct LogoChoice
 // Offers the picture dialog at the current logo. The picture to show now, or
 // nothing when the dialog was cancelled, the picture refused, or there is no
 // language file to record it in. Raises AppError naming the file and the
-// reason when the picture can't be loaded or the language file not written.
+// reason when the picture can't be loaded, its name can't be stored in the
+// language file (cp1250) or the language file not written; the logo then
+// stays as it was.
 std::optional<QImage> ChooseLogo(const LogoChoice& choice);

@@ -1,24 +1,11 @@
 #include "SettingsRecordFile.h"
 
-#include "common/InOutError.h"
 #include "platform/FileMessages.h"
+#include "platform/InOutError.h"
 #include "platform/RegularFile.h"
 #include "platform/SaveFile.h"
 
-#include <QFileInfo>
-
-#include <cerrno>
-
 namespace {
-
-// A save that failed, naming the file. Qt reports a failure without errno
-// for the checks it makes itself (an existing file it may not write): those
-// count as `otherwise`.
-InOutError writeFailure(const QString& path, int err, int otherwise)
-{
-    const int code = InOutError::fromErrno(err != 0 ? err : otherwise).code();
-    return InOutError(code, filemessages::cantWrite(path, InOutError::textOf(code)));
-}
 
 InOutError openFailure(const QString& path, int code, const QString& reason)
 {
@@ -58,19 +45,6 @@ void WriteSettingsRecords(const QString& path, const QList<SettingsRecord>& reco
     QByteArray bytes;
     for (const SettingsRecord& record : records)
         bytes += record.bytes();
-
-    const QFileInfo existing(path);
-    if (existing.exists() && !existing.isFile())
-        throw InOutError(InOutError::AccessDenied, filemessages::cantWrite(path, QStringLiteral("Not a regular file")));
-
-    SaveFile file(path);
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly))
-        throw writeFailure(path, errno, EACCES);
-    errno = 0;
-    if (file.write(bytes) != bytes.size() || !file.flush())
-        throw writeFailure(path, errno, EIO); // the file object drops any temporary file
-    errno = 0;
-    if (!file.commit())
-        throw writeFailure(path, errno, EIO);
+    if (const std::optional<SaveFailure> failure = SaveFile(path, bytes))
+        throw InOutError(failure->code, filemessages::cantWrite(path, failure->reason));
 }

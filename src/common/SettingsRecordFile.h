@@ -15,9 +15,7 @@
 // refused as access denied.
 QList<SettingsRecord> ReadSettingsRecords(const QString& path, int minRecords, int maxRecords);
 
-// Replaces the file with the records in one step (SaveFile): they go to a
-// temporary file in the same folder, which then takes the file's name. A
-// failure leaves any old file exactly as it was, unless the folder takes no
-// new file: then a writable old file is rewritten in place. A folder or a
-// device of that name is never replaced.
+// Replaces the file with the records through SaveFile: a failure leaves any
+// old file byte for byte, and a folder or a device of that name is never
+// replaced.
 void WriteSettingsRecords(const QString& path, const QList<SettingsRecord>& records);

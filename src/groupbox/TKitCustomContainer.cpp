@@ -5,6 +5,7 @@
 #include "KitFileRead.h"
 #include "KitStreamRecords.h"
 #include "TKitListItem.h"
+#include "platform/FileMessages.h"
 #include "platform/SaveFile.h"
 
 #include <QBuffer>
@@ -213,12 +214,8 @@ void TKitCustomContainer::SaveToContainerFile(const QString& name)
     WriteItems(stored, true);
     if (bytes.size() > MaxContainerFileBytes)
         throw KitError(QString::fromLatin1(SWriteError));
-    SaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly))
-        throw KitError(QStringLiteral("Cannot create file ") + name);
-    WriteBytes(file, bytes);
-    if (!file.commit())
-        throw KitError(QStringLiteral("Cannot create file ") + name);
+    if (const std::optional<SaveFailure> failure = SaveFile(name, bytes))
+        throw KitError(filemessages::cantCreate(name, failure->reason));
 }
 
 void TKitCustomContainer::LoadFromContainerFile(const QString& name)

@@ -99,7 +99,9 @@ public:
     // offset table. Loading reads a regular file of at most
     // MaxContainerFileBytes (see ReadKitFile); a file of another kind throws
     // "Cannot open file %s: name". Saving refuses a list whose file would be
-    // larger ("Stream write error") and then leaves the file as it was.
+    // larger ("Stream write error"); a file that can't be written whole
+    // throws "Cannot create file "name". reason" ("Disk full"). Either way
+    // the old file stays byte for byte (SaveFile).
     void SaveToContainerFile(const QString& name);
     void LoadFromContainerFile(const QString& name);
 

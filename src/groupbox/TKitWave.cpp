@@ -3,6 +3,7 @@
 #include "KitCompressedBlocks.h"
 #include "KitFileRead.h"
 #include "KitStreamRecords.h"
+#include "platform/FileMessages.h"
 #include "platform/SaveFile.h"
 
 #include <QBuffer>
@@ -163,12 +164,12 @@ void TKitWave::LoadWaveFile(const QString& name)
 
 void TKitWave::SaveWaveFile(const QString& name) const
 {
-    SaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly))
-        throw KitError(QStringLiteral("Cannot create file ") + name);
+    QByteArray bytes;
+    QBuffer file(&bytes);
+    file.open(QIODevice::WriteOnly);
     SaveWaveStream(file);
-    if (!file.commit())
-        throw KitError(QStringLiteral("Cannot create file ") + name);
+    if (const std::optional<SaveFailure> failure = SaveFile(name, bytes))
+        throw KitError(filemessages::cantCreate(name, failure->reason));
 }
 
 void TKitWave::SaveCompressed(QIODevice& stream) const

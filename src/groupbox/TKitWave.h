@@ -84,6 +84,8 @@ public:
     void SaveWaveStream(QIODevice& stream) const;
     // A regular file of at most MaxWaveBytes (see ReadKitFile).
     void LoadWaveFile(const QString& name);
+    // Through SaveFile: a file that can't be written whole throws "Cannot
+    // create file "name". reason" and the old one stays byte for byte.
     void SaveWaveFile(const QString& name) const;
 
     // The file image as block-compressed data.

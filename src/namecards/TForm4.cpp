@@ -12,6 +12,7 @@
 #include "platform/Cp1250.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorEdge.h"
+#include "platform/FileMessages.h"
 #include "platform/JpegImage.h"
 #include "platform/WindowPlacement.h"
 
@@ -324,8 +325,13 @@ void TForm4::PictureButtonClick(int p)
         initik();
         return;
     }
-    // A picture that can't be loaded raises here and changes nothing: the
-    // panel keeps the picture it shows, which is the one saved and printed.
+    // The name-card file is cp1250 and keeps the whole path: a path it
+    // can't hold, like a picture that can't be loaded, raises here and
+    // changes nothing; the panel keeps the picture it shows, which is the
+    // one saved and printed.
+    if (const std::optional<QString> character = cp1250::firstUnencodable(*chosen))
+        throw AppError(filemessages::cantStore(*chosen, QStringLiteral("The name-card file"), QStringLiteral("path"),
+                                               *character));
     const QImage picture = loadPicture(*chosen);
     PictureFile[at] = *chosen;
     if (picture.height() > MaxPictureHeight || picture.width() > MaxPictureWidth) {

@@ -66,6 +66,17 @@ QByteArray encode(const QString& text)
     return bytes;
 }
 
+std::optional<QString> firstUnencodable(const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (encodeChar(text.at(i)) >= 0)
+            continue;
+        const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        return text.mid(i, pair ? 2 : 1);
+    }
+    return std::nullopt;
+}
+
 } // namespace cp1250
 
 QString trimControlsAndBlanks(const QString& text)

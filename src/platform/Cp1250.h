@@ -4,6 +4,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <optional>
+
 // Every 8-bit file the programs share with their Windows originals (settings,
 // name-card, language and ini files) is cp1250 on disk. Conversion happens at
 // the file edge only; inside, texts are QString.
@@ -17,6 +19,11 @@ QString decodeByte(unsigned char byte);
 // Characters outside cp1250 become '?', as the Windows conversion does.
 QByteArray encode(const QString& text);
 int encodeChar(QChar c); // -1 when the character has no cp1250 byte
+
+// The first character of `text` that cp1250 has no byte for (a whole
+// character, also where it takes two UTF-16 units); nothing when every
+// character has one, so the text comes back unchanged from the file.
+std::optional<QString> firstUnencodable(const QString& text);
 
 } // namespace cp1250
 

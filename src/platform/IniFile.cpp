@@ -166,14 +166,7 @@ bool IniFile::save(QString* problem) const
     QString text;
     for (qsizetype i = 0; i < lines_.size(); ++i)
         text += lines_.at(i) + endings_.at(i);
-    SaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
-    const QByteArray bytes = cp1250::encode(text);
-    if (file.write(bytes) != bytes.size()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return fail(why);
-    }
-    return file.commit() || fail(file.errorString());
+    if (const std::optional<SaveFailure> failure = SaveFile(path_, cp1250::encode(text)))
+        return fail(failure->reason);
+    return true;
 }

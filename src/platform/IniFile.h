@@ -30,8 +30,8 @@ public:
     // device, a file too large or not readable. It reads as empty, and save()
     // leaves it alone, since its other lines could not be kept.
     bool refused() const { return refused_; }
-    // Why the file was not read, for a message: "No such file or directory",
-    // "Not a regular file", "File too large"...; empty once it was read.
+    // Why the file was not read, for a message: "File not found", "Not a
+    // regular file", "File too large"...; empty once it was read.
     const QString& readProblem() const { return readProblem_; }
 
     // The value, cut to maxLength characters, or the default when the section
@@ -42,10 +42,9 @@ public:
 
     void write(const QString& section, const QString& key, const QString& value);
 
-    // Writes the file atomically (SaveFile: in place where the folder takes no
-    // new file); false when it could not be written or was refused on loading
-    // (the old file is then left as it was, unless it was being written in
-    // place), and `problem`, when given, then says why.
+    // Writes the file through SaveFile, so a failure leaves the old file byte
+    // for byte; false when it could not be written or was refused on loading,
+    // and `problem`, when given, then says why ("Disk full").
     bool save(QString* problem = nullptr) const;
 
 private:

@@ -1,5 +1,8 @@
 #include "RegularFile.h"
 
+#include "FileDescriptor.h"
+#include "InOutError.h"
+
 #include <QFile>
 
 #include <algorithm>
@@ -11,22 +14,6 @@
 namespace regularfile {
 
 namespace {
-
-class Descriptor
-{
-public:
-    explicit Descriptor(int fd)
-        : fd_(fd)
-    {
-    }
-    ~Descriptor() { ::close(fd_); }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 Contents refused(Refusal refusal, int error = 0)
 {
@@ -52,7 +39,7 @@ Contents readFile(const QString& path, qint64 limit, bool wholeOnly)
     const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return refused(Refusal::CantOpen, errno);
-    const Descriptor file(fd);
+    const FileDescriptor file(fd);
     if (::fstat(file.get(), &info) != 0)
         return refused(Refusal::CantOpen, errno);
     if (!S_ISREG(info.st_mode))
@@ -97,11 +84,11 @@ QString Contents::reason() const
         return {};
     case Refusal::CantOpen:
     case Refusal::CantRead:
-        return qt_error_string(error);
+        return InOutError::textOf(InOutError::fromErrno(error).code());
     case Refusal::NotRegular:
         return QStringLiteral("Not a regular file");
     case Refusal::TooLarge:
-        return qt_error_string(EFBIG);
+        return QStringLiteral("File too large");
     }
     return {};
 }

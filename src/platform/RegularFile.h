@@ -26,8 +26,9 @@ struct Contents
     bool ok() const { return refusal == Refusal::None; }
     // Nothing is at the path.
     bool missing() const;
-    // Why the file was refused, for a message ("No such file or directory",
-    // "Not a regular file", "File too large").
+    // Why the file was refused, for a message: the run-time's text of a
+    // failed open or read ("File not found", "File access denied"), "Not a
+    // regular file" or "File too large".
     QString reason() const;
 };
 

@@ -1,19 +1,33 @@
 #pragma once
 
-#include <QSaveFile>
+#include <QByteArray>
+#include <QString>
 
-// How the programs replace a file they save: the contents go to a temporary
-// file in the same folder, which then takes the file's name, so a failed save
-// leaves the old file as it was. Where the folder takes no new file but the
-// user may rewrite the existing one, the contents are written into that file
-// in place instead, as a plain write would; only then can a failure part-way
-// leave the file cut short. A name that is no regular file (a pipe, a device)
-// is never written in place: opening it could block or feed the bytes to
-// another program.
-class SaveFile : public QSaveFile
+#include <optional>
+
+// Why a save failed: the run-time's code (InOutError) and its text ("Disk
+// full", "File access denied", "Not a regular file"), for a message that
+// names the file.
+struct SaveFailure
 {
-public:
-    explicit SaveFile(const QString& name);
-
-    bool open(OpenMode mode) override;
+    int code;
+    QString reason;
 };
+
+// Replaces the file at `path` with `bytes`; every file the programs and the
+// kit write goes through here. The bytes go to a new file in the same
+// folder, which takes the file's name only once every byte was written and
+// has reached the disk, so a save that fails part-way (a full disk, a
+// file-size limit) leaves the old file byte for byte and nothing beside it.
+// Where the folder takes no new file but the user may rewrite the existing
+// one, the bytes are written into it in place; a failure part-way then puts
+// back what it overwrote and the old length. A path naming anything but a
+// regular file (a folder, a pipe, a device) is never written. A link is
+// followed: the file it points to is replaced and the link stays.
+std::optional<SaveFailure> SaveFile(const QString& path, const QByteArray& bytes);
+
+// A write past the user's file-size limit (ulimit -f) ends the process
+// unless its signal is ignored; ignored, the write fails and the save is
+// told like one on a full disk, and nothing the user has open is lost. Both
+// programs call this once at start-up.
+void keepRunningPastFileSizeLimit();

@@ -414,6 +414,11 @@ TEST_F(Language, ARefusedChoiceKeepsTheLanguageInForce)
     expectARefusedLanguageChoiceKeepsTheOneInForce();
 }
 
+TEST_F(Language, ACzechLanguageNameComesBackAtTheNextStart)
+{
+    expectACzechLanguageNameComesBackAtTheNextStart();
+}
+
 TEST_F(Language, ALangNamingNoFileStartsWithTheCzechFile)
 {
     expectALangNamingNoFileStartsWithTheCzechFile();

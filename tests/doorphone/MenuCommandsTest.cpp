@@ -297,6 +297,38 @@ TEST_F(MenuCommands, ABitmapCutShortIsRefusedAsEitherLogo)
     EXPECT_EQ(dir.read("English.lng"), "[Name]\r\n8=about.bmp\r\n9=main.bmp\r\n");
 }
 
+// The language file is cp1250 and records the logo's file name: a name it
+// can't hold is refused when chosen and changes nothing; a Czech one is
+// recorded as it is.
+TEST_F(MenuCommands, ALogoNameTheLanguageFileCantHoldIsRefusedWhenChosen)
+{
+    const QByteArray language = "[Name]\r\n100=Vestibo\r\n9=Quorinda.BMP\r\n";
+    dir.write("English.lng", language);
+    main().Texts[TextTable::LanguageFile] = dir.file("English.lng");
+    QImage picture(400, 90, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    const QString greek = dir.file(QStringLiteral("Λογότυπο.bmp"));
+    const QString czech = dir.file(QStringLiteral("Žluťoučký kůň.bmp"));
+    ASSERT_TRUE(picture.save(greek, "BMP"));
+    ASSERT_TRUE(picture.save(czech, "BMP"));
+    auto* logo = main().control<QLabel>("Image1");
+    const QImage before = logo->pixmap().toImage();
+
+    dialogs.answerFile(greek);
+    QTest::mouseClick(logo, Qt::LeftButton);
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Cannot use file \"%1\". The language file can't store its "
+                                                           "name: code page 1250 has no character \"Λ\" (U+039B).")
+                                                .arg(greek)});
+    EXPECT_EQ(logo->pixmap().toImage(), before);
+    EXPECT_EQ(dir.read("English.lng"), language);
+
+    dialogs.messages.clear();
+    dialogs.answerFile(czech);
+    QTest::mouseClick(logo, Qt::LeftButton);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_EQ(IniFile(dir.file("English.lng")).read("Name", "9", ""), QStringLiteral("Žluťoučký kůň.bmp"));
+}
+
 TEST_F(MenuCommands, AboutBoxShowsTheVersionAndItsLinks)
 {
     auto* about = program->forms().Form2;

@@ -76,7 +76,7 @@ TEST_F(NameCards, ACardFileThatCantBeReadIsToldAndTheWindowStillOpens)
     {
         const char* name;
         const char* reason;
-    } cases[] = {{"missing.XDL", "No such file or directory"}, {"large.XDL", "File too large"}};
+    } cases[] = {{"missing.XDL", "File not found"}, {"large.XDL", "File too large"}};
     for (const auto& c : cases) {
         program.reset();
         dialogs.messages.clear();

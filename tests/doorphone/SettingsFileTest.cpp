@@ -4,7 +4,7 @@
 #include "support/ReadOnlyFolder.h"
 #include "support/TempFolder.h"
 
-#include "common/InOutError.h"
+#include "platform/InOutError.h"
 
 #include <QDir>
 #include <QFile>
@@ -405,8 +405,6 @@ TEST_F(SettingsFile, AFailedSaveKeepsTheOldFile)
 
 TEST_F(SettingsFile, AFailedSaveInAReadOnlyFolderKeepsTheOldFile)
 {
-    if (ReadOnlyFolder::ignoredByThisUser())
-        GTEST_SKIP() << "permissions don't stop root";
     folder.write(QStringLiteral("nastaveni.XDI"), "old settings");
     ASSERT_EQ(::chmod(QFile::encodeName(path()).constData(), 0444), 0);
     FakeSettingFields f;
@@ -424,8 +422,6 @@ TEST_F(SettingsFile, AFailedSaveInAReadOnlyFolderKeepsTheOldFile)
 // room for its temporary file and writes the file in place.
 TEST_F(SettingsFile, ASaveInAReadOnlyFolderRewritesAWritableFile)
 {
-    if (ReadOnlyFolder::ignoredByThisUser())
-        GTEST_SKIP() << "permissions don't stop root";
     folder.write(QStringLiteral("nastaveni.XDI"), QByteArray(3000, 'x'));
     FakeSettingFields f;
     fillFields(f);

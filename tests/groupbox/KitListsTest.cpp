@@ -688,7 +688,7 @@ TEST(KitBitmapList, FetchesEmptyBitmapsFromTheListsSource)
     folderItem->SetIdent(13);
     folderItem->ClearItemData();
     expectError([&] { fromFolder.ImageCount(0); },
-                QStringLiteral("Cannot open file \"%1\". No such file or directory").arg(folder.file("ico13.bmp")));
+                QStringLiteral("Cannot open file \"%1\". File not found").arg(folder.file("ico13.bmp")));
 
     // The program's own bitmaps are resources built into it.
     TKitBitmapList fromProgram;

@@ -1,5 +1,5 @@
 #include "FakeKeypadFields.h"
-#include "common/InOutError.h"
+#include "platform/InOutError.h"
 #include "keypad/DoorPhoneControls.h"
 #include "keypad/KeypadDefaults.h"
 #include "keypad/KeypadSettingsFile.h"

@@ -293,6 +293,11 @@ TEST_F(TastoraLanguage, ARefusedChoiceKeepsTheLanguageInForce)
     expectARefusedLanguageChoiceKeepsTheOneInForce();
 }
 
+TEST_F(TastoraLanguage, ACzechLanguageNameComesBackAtTheNextStart)
+{
+    expectACzechLanguageNameComesBackAtTheNextStart();
+}
+
 TEST_F(TastoraLanguage, ALangNamingNoFileStartsWithTheCzechFile)
 {
     expectALangNamingNoFileStartsWithTheCzechFile();

@@ -174,7 +174,7 @@ TEST(NameCardFile, AFileThatCantBeWrittenIsToldByNameAndReasonAndLeavesNothing)
         const char* name;
         const char* reason;
     } cases[] = {
-        {"missing/cards.XDL", "No such file or directory"},
+        {"missing/cards.XDL", "File not found"},
         // What can't be read is never replaced: its other lines would be lost.
         {"folder.XDL", "Not a regular file"},
         {"pipe.XDL", "Not a regular file"},
@@ -194,8 +194,6 @@ TEST(NameCardFile, AFileThatCantBeWrittenIsToldByNameAndReasonAndLeavesNothing)
 // The user may rewrite the file but not add one beside it.
 TEST(NameCardFile, AReadOnlyFolderTakesTheCardsIntoAWritableFile)
 {
-    if (ReadOnlyFolder::ignoredByThisUser())
-        GTEST_SKIP() << "permissions don't stop root";
     TempFolder dir;
     dir.write("cards.XDL", "; kept\r\n[N]\r\n1=old\r\n");
     const NameCards cards = sampleCards();
@@ -204,7 +202,7 @@ TEST(NameCardFile, AReadOnlyFolderTakesTheCardsIntoAWritableFile)
     EXPECT_TRUE(dir.read("cards.XDL").startsWith("; kept\r\n[N]\r\n1=\xF8\xE1" "dek 1\r\n"));
     EXPECT_EQ(readNameCardFile(dir.file("cards.XDL"), CardSize::Size22x62).lines, cards.lines);
     EXPECT_EQ(errorOf([&] { writeNameCardFile(dir.file("new.XDL"), cards); }),
-              "Unable to write to " + dir.file("new.XDL") + ". Permission denied");
+              "Unable to write to " + dir.file("new.XDL") + ". File access denied");
 }
 
 TEST(NameCardFile, TheExtensionIgnoresCaseAndBlanks)

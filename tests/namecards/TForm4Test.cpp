@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -223,6 +224,56 @@ TEST_F(CardWindow, APictureThatCantBeLoadedIsToldAndChangesNothing)
     }
 }
 
+// The name-card file is cp1250 and keeps each picture's whole path: a path
+// it can't hold is refused when chosen, as a picture the loader can't read
+// is, and the card keeps its picture, path and flag; a Czech path is kept
+// and comes back from the file.
+TEST_F(CardWindow, APicturePathTheFileCantHoldIsRefusedWhenChosen)
+{
+    check(CardSize::Size41x62);
+    dialogs.answerFile(picture("logo.bmp", 220, 80));
+    window.PictureButtons[0]->click();
+    const struct
+    {
+        QString relative;
+        QString character;
+    } refused[] = {
+        {QStringLiteral("Изображения/logo.bmp"), QStringLiteral("\"И\" (U+0418)")},
+        {QStringLiteral("obrázky/Ελληνικά.bmp"), QStringLiteral("\"Ε\" (U+0395)")},
+        {QStringLiteral("obrázky/smajlík\U0001F600.bmp"), QStringLiteral("\"\U0001F600\" (U+1F600)")},
+    };
+    QImage image(10, 10, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.relative.toStdString());
+        const QString path = dir.file(c.relative);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+        ASSERT_TRUE(image.save(path, "BMP"));
+        dialogs.messages.clear();
+        dialogs.answerFile(path);
+        window.PictureButtons[0]->click();
+        EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Cannot use file \"%1\". The name-card file can't store its "
+                                                               "path: code page 1250 has no character %2.")
+                                                    .arg(path, c.character)});
+        EXPECT_EQ(window.PictureFile[0], dir.file("logo.bmp"));
+        EXPECT_TRUE(window.PanelHasPicture[0]);
+        EXPECT_FALSE(window.Images[0]->isHidden());
+    }
+
+    const QString czech = dir.file(QStringLiteral("Obrázky/Novák Žluťoučký.bmp"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(czech).path()));
+    ASSERT_TRUE(image.save(czech, "BMP"));
+    dialogs.messages.clear();
+    dialogs.answerFile(czech);
+    window.PictureButtons[1]->click();
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_EQ(window.PictureFile[1], czech);
+    window.WriteNameCardFile(dir.file("karty.XDL"));
+    window.ResetCardForm();
+    window.ReadNameCardFile(dir.file("karty.XDL"));
+    EXPECT_EQ(window.PictureFile[1], czech);
+}
+
 TEST_F(CardWindow, APictureThatIsGoneShowsItsLinesAndTheOthersStillRefresh)
 {
     window.PictureFile[0] = dir.file("gone.bmp");
@@ -298,7 +349,7 @@ TEST_F(CardWindow, LoadRefusesWhatIsNoNameCardFileAndChangesNothing)
         {QStringLiteral("/a.XDL"), "Nebyl vybrán žádný soubor", true},
         {dir.file("cards.XDI"), "Vybraný soubor není soubor s vizitkami", false},
         // The file and the reason are named.
-        {dir.file("missing.XDL"), cantOpen(dir.file("missing.XDL"), "No such file or directory"), true},
+        {dir.file("missing.XDL"), cantOpen(dir.file("missing.XDL"), "File not found"), true},
         {dir.file("folder.XDL"), cantOpen(dir.file("folder.XDL"), "Not a regular file"), true},
         // Neither waits for a writer nor reads without end.
         {dir.file("pipe.XDL"), cantOpen(dir.file("pipe.XDL"), "Not a regular file"), true},

@@ -1,6 +1,8 @@
 #include "platform/Cp1250.h"
 
 #include <QStringList>
+
+#include <optional>
 #include <gtest/gtest.h>
 
 TEST(Cp1250, CzechTextsRoundTrip)
@@ -38,6 +40,27 @@ TEST(Cp1250, EveryByteSurvivesRoundTrip)
 TEST(Cp1250, CharactersOutsideBecomeQuestionMark)
 {
     EXPECT_EQ(cp1250::encode(QStringLiteral("a€ж中")), QByteArray("a\x80??"));
+}
+
+// A name or path a file can't keep is refused by its first such character,
+// told whole even where it takes two UTF-16 units.
+TEST(Cp1250, TheFirstCharacterTheFileCantHold)
+{
+    const struct
+    {
+        QString text;
+        std::optional<QString> character;
+    } cases[] = {
+        {QStringLiteral("/home/novák/Obrázky/Žluťoučký kůň.bmp"), std::nullopt},
+        {QString(), std::nullopt},
+        {QStringLiteral("/home/u/Изображения/a.bmp"), QStringLiteral("И")},
+        {QStringLiteral("Ελληνικά.lng"), QStringLiteral("Ε")},
+        {QStringLiteral("logo\U0001F600x.bmp"), QStringLiteral("\U0001F600")},
+        {QStringLiteral("Nova\u0301k.bmp"), QStringLiteral("\u0301")},       // a decomposed á
+        {QStringLiteral("a") + QChar(0xD800) + u'b', QString(QChar(0xD800))}, // half a pair
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(cp1250::firstUnencodable(c.text), c.character) << c.text.toStdString();
 }
 
 TEST(TrimControlsAndBlanks, DropsEverythingUpToBlank)

@@ -100,7 +100,7 @@ TEST(IniRead, OnlyARegularFileWithinTheLimitIsRead)
         const char* problem; // why it was not read
     } cases[] = {
         {"limit.ini", false, ""},
-        {"none.ini", false, "No such file or directory"},
+        {"none.ini", false, "File not found"},
         {"pipe.ini", true, "Not a regular file"},
         {"zero.ini", true, "Not a regular file"},
         {"folder.ini", true, "Not a regular file"},
@@ -193,8 +193,6 @@ TEST(IniWrite, FailureLeavesOldFile)
 // files to: the write still reaches a file the user may write.
 TEST(IniWrite, AReadOnlyFolderTakesTheValueIntoAWritableFile)
 {
-    if (ReadOnlyFolder::ignoredByThisUser())
-        GTEST_SKIP() << "permissions don't stop root";
     TempFolder dir;
     dir.write("Config.ini", "[Setup]\r\nLang=Cesky.lng\r\nColor=1\r\n");
     const ReadOnlyFolder readOnly(dir.path());

@@ -69,7 +69,7 @@ TEST(Jpeg, OnlyARegularPictureFileWithinTheLimitIsRead)
         const char* name;
         const char* reason;
     } cases[] = {
-        {"missing.bmp", "Cannot open file \"%1\". No such file or directory"},
+        {"missing.bmp", "Cannot open file \"%1\". File not found"},
         {"pipe.bmp", "Cannot open file \"%1\". Not a regular file"}, // no writer: must not wait
         {"zero.bmp", "Cannot open file \"%1\". Not a regular file"}, // would never end
         {"folder.bmp", "Cannot open file \"%1\". Not a regular file"},

@@ -39,8 +39,8 @@ TEST_F(RegularFile, ReadsOnlyRegularFilesAndNeverWaits)
     } cases[] = {
         {"file.bin", Refusal::None, "", false},
         {"link.bin", Refusal::None, "", false}, // a link to a file is that file
-        {"missing", Refusal::CantOpen, "No such file or directory", true},
-        {"file.bin/inside", Refusal::CantOpen, "Not a directory", true},
+        {"missing", Refusal::CantOpen, "File not found", true},
+        {"file.bin/inside", Refusal::CantOpen, "I/O error 3", true},
         {"folder", Refusal::NotRegular, "Not a regular file", false},
         {"pipe", Refusal::NotRegular, "Not a regular file", false}, // no writer: opening it must not wait
         {"zero", Refusal::NotRegular, "Not a regular file", false}, // it would never end

@@ -86,27 +86,38 @@ protected:
         dir.write("Big.lng", "[Menu]\r\n1=Big\r\n" + QByteArray(2 * 1024 * 1024, ';'));
         ASSERT_EQ(::mkfifo(QFile::encodeName(dir.file("Pipe.lng")).constData(), 0600), 0);
         dir.write("Gone.lng", "[Menu]\r\n1=Gone\r\n");
+        // Config.ini would keep its name as "????????.lng".
+        const QString greek = QStringLiteral("Ελληνικά");
+        dir.write(greek + ".lng", "[Menu]\r\n1=Greek\r\n");
         dir.write("Config.ini", "[Setup]\r\nLang=English.lng\r\n");
         start();
         ASSERT_EQ(main().Soubor1->title(), "File");
         // Offered by the menu, a folder by the time it is chosen.
         ASSERT_TRUE(QFile::remove(dir.file("Gone.lng")));
         ASSERT_TRUE(QDir(dir.path()).mkdir("Gone.lng"));
+        const auto cantOpen = [this](const char* item, const char* reason) {
+            return QStringLiteral("Cannot open file \"%1\". %2").arg(dir.file(QString::fromLatin1(item) + ".lng"),
+                                                                     QString::fromLatin1(reason));
+        };
         const struct
         {
-            const char* item;
-            const char* reason;
-        } choices[] = {{"Big", "File too large"}, {"Pipe", "Not a regular file"}, {"Gone", "Not a regular file"}};
+            QString item;
+            QString why;
+        } choices[] = {
+            {"Big", cantOpen("Big", "File too large")},
+            {"Pipe", cantOpen("Pipe", "Not a regular file")},
+            {"Gone", cantOpen("Gone", "Not a regular file")},
+            {greek, QStringLiteral("Cannot use file \"%1\". Config.ini can't store its name: code page 1250 has no "
+                                   "character \"Ε\" (U+0395).")
+                        .arg(dir.file(greek + ".lng"))},
+        };
         for (const auto& c : choices) {
-            SCOPED_TRACE(c.item);
+            SCOPED_TRACE(c.item.toStdString());
             dialogs.messages.clear();
-            QAction* item = languageItem(QString::fromLatin1(c.item));
+            QAction* item = languageItem(c.item);
             ASSERT_NE(item, nullptr);
             item->trigger();
-            EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Language file error / chybí jazykový soubor\n\n"
-                                                                   "Cannot open file \"%1\". %2")
-                                                        .arg(dir.file(QString::fromLatin1(c.item) + ".lng"),
-                                                             QString::fromLatin1(c.reason))});
+            EXPECT_EQ(dialogs.messages, QStringList{"Language file error / chybí jazykový soubor\n\n" + c.why});
             EXPECT_EQ(main().Soubor1->title(), "File");
         }
         firstTick();
@@ -119,6 +130,31 @@ protected:
         start();
         EXPECT_TRUE(dialogs.messages.isEmpty());
         EXPECT_EQ(main().Soubor1->title(), "File");
+    }
+
+    // A language file with a Czech name is taken and comes back at the next
+    // start: Config.ini holds its name in cp1250.
+    void expectACzechLanguageNameComesBackAtTheNextStart()
+    {
+        program.reset();
+        const QString czech = QStringLiteral("Čeština – Ústí");
+        dir.write(czech + ".lng", "[Menu]\r\n1=Soubor (cs)\r\n");
+        dir.write("Config.ini", "[Setup]\r\nLang=English.lng\r\n");
+        start();
+        QAction* item = languageItem(czech);
+        ASSERT_NE(item, nullptr);
+        item->trigger();
+        EXPECT_TRUE(dialogs.messages.isEmpty());
+        EXPECT_EQ(main().Soubor1->title(), "Soubor (cs)");
+        firstTick();
+        dialogs.answerQuestion(false);
+        main().close();
+        EXPECT_EQ(configValue("Lang"), czech + ".lng");
+
+        program.reset();
+        start();
+        EXPECT_TRUE(dialogs.messages.isEmpty());
+        EXPECT_EQ(main().Soubor1->title(), "Soubor (cs)");
     }
 
     // A "Lang" that names no file (empty, it names the working folder itself)

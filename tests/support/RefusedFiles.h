@@ -29,7 +29,7 @@ inline QList<RefusedFile> makeRefusedFiles(const TempFolder& dir, const QString&
     const QString notRegular = QStringLiteral("Not a regular file");
     QList<RefusedFile> files;
     if (missing)
-        files.append({path("missing"), QStringLiteral("No such file or directory")});
+        files.append({path("missing"), QStringLiteral("File not found")});
     EXPECT_TRUE(QDir().mkdir(path("folder")));
     files.append({path("folder"), notRegular});
     EXPECT_EQ(::mkfifo(QFile::encodeName(path("pipe")).constData(), 0600), 0);

@@ -1,0 +1,194 @@
+#include "common/ConfigIni.h"
+#include "common/LogoPicture.h"
+#include "doorphone/DoorPhoneSettingsFile.h"
+#include "groupbox/TKitStringList.h"
+#include "groupbox/TKitWave.h"
+#include "keypad/FakeKeypadFields.h"
+#include "keypad/KeypadSettingsFile.h"
+#include "namecards/NameCardFile.h"
+#include "platform/ErrorEdge.h"
+#include "support/FakeSettingFields.h"
+#include "support/FileSizeLimit.h"
+#include "support/ReadOnlyFolder.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempFolder.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+namespace {
+
+// No saver below writes as few bytes: each stops part-way.
+constexpr rlim_t Limit = 16;
+
+// What a save showed: its error's text, "(silent)" for a save that failed
+// without a word as it should, or "saved".
+using Saver = std::function<QString(const TempFolder& dir, const QString& path)>;
+
+QString shown(const std::function<void()>& save)
+{
+    try {
+        save();
+    } catch (const AppError& e) {
+        return e.text();
+    }
+    return QStringLiteral("saved");
+}
+
+struct SaverCase
+{
+    const char* what;
+    QString fileName;
+    QByteArray oldBytes;
+    Saver save;
+    // The message for the file at `path`.
+    std::function<QString(const QString& path)> message;
+};
+
+QString unableToWrite(const QString& path)
+{
+    return QStringLiteral("Unable to write to %1. Disk full").arg(path);
+}
+
+QString cannotCreate(const QString& path)
+{
+    return QStringLiteral("Cannot create file \"%1\". Disk full").arg(path);
+}
+
+QList<SaverCase> everySaver()
+{
+    const QByteArray oldIni = "; kept\r\n[Setup]\r\nLang=Cesky.lng\r\nK-Color=3\r\n";
+    return {
+        {"Config.ini at the close", "Config.ini", oldIni,
+         [](const TempFolder& dir, const QString&) {
+             // The close writes it without a word, as the program always did.
+             return configini::write(dir.path(), "English.lng", "Color", 5) ? QStringLiteral("saved")
+                                                                             : QStringLiteral("(silent)");
+         },
+         [](const QString&) { return QStringLiteral("(silent)"); }},
+        {"the language file's logo", "English.lng", "[Name]\r\n8=Quorinda.BMP\r\n9=Quorinda.BMP\r\n",
+         [](const TempFolder& dir, const QString& path) {
+             ScriptedDialogs dialogs;
+             dialogs.answerFile(dir.file("logo.bmp"));
+             return shown([&] {
+                 ChooseLogo({dir.path(), path, "9", QSize(400, 90), "too large"});
+             });
+         },
+         unableToWrite},
+        {"a name-card file", "karty.XDL", "[N]\r\n1=old line\r\n[R]\r\n1=2\r\n",
+         [](const TempFolder&, const QString& path) {
+             namecards::NameCards cards;
+             cards.lines[0] = QStringLiteral("Novák");
+             return shown([&] { namecards::writeNameCardFile(path, cards); });
+         },
+         unableToWrite},
+        {"a door-unit settings file", "nastaveni.XDI", QByteArray(2050, 'o'),
+         [](const TempFolder&, const QString& path) {
+             const FakeSettingFields fields;
+             return shown([&] { doorphone::SaveToSettingsFile(path, fields); });
+         },
+         unableToWrite},
+        {"a keypad settings file", "klavesnice.XVP", QByteArray(1650, 'o'),
+         [](const TempFolder&, const QString& path) {
+             const FakeKeypadFields fields;
+             return shown([&] { keypad::SaveXvpFile(path, fields); });
+         },
+         unableToWrite},
+        {"the kit's wave file", "zvuk.wav", QByteArray(30, 'o'),
+         [](const TempFolder&, const QString& path) {
+             QByteArray image = QByteArray::fromHex("52494646 28000000 57415645 666d7420 10000000 0100 0200"
+                                                    "44ac0000 10b10200 0400 1000 64617461 04000000")
+                                + QByteArray(4, '\x42');
+             QBuffer stream(&image);
+             stream.open(QIODevice::ReadOnly);
+             TKitWave wave;
+             wave.LoadWaveStream(stream);
+             return shown([&] { wave.SaveWaveFile(path); });
+         },
+         cannotCreate},
+        {"the kit's container file", "texty.txt", QByteArray(30, 'o'),
+         [](const TempFolder&, const QString& path) {
+             TKitStringList list;
+             list.StringItem(list.AddItem())->SetItems({"first line", "second line"});
+             return shown([&] { list.SaveToContainerFile(path); });
+         },
+         cannotCreate},
+    };
+}
+
+enum class Route { NewFile, InPlace };
+
+// Runs the saver with the file-size limit; in place: in a folder that takes
+// no new file, so the old file is rewritten where it is.
+QString saveStoppedPartWay(const SaverCase& saver, const TempFolder& dir, Route route)
+{
+    std::optional<ReadOnlyFolder> readOnly;
+    if (route == Route::InPlace)
+        readOnly.emplace(dir.path());
+    const FileSizeLimit stop(Limit);
+    return saver.save(dir, dir.file(saver.fileName));
+}
+
+// The saver's old file, and a logo the language file's row can choose.
+void fill(const TempFolder& dir, const SaverCase& saver)
+{
+    dir.write(saver.fileName, saver.oldBytes);
+    QImage logo(40, 20, QImage::Format_RGB32);
+    logo.fill(Qt::blue);
+    EXPECT_TRUE(logo.save(dir.file("logo.bmp"), "BMP"));
+}
+
+QStringList entries(const TempFolder& dir)
+{
+    return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+}
+
+} // namespace
+
+// A save that stops part-way, as on a full disk, whatever writes the file:
+// the old file stays byte for byte, nothing is left beside it, and the user
+// is told which file and why (the close's Config.ini stays silent).
+TEST(EverySaver, AWriteThatStopsPartWayKeepsTheOldFileAndSaysSo)
+{
+    for (const SaverCase& saver : everySaver()) {
+        for (const Route route : {Route::NewFile, Route::InPlace}) {
+            SCOPED_TRACE(testing::Message() << saver.what << (route == Route::InPlace ? ", in place" : ""));
+            const TempFolder dir;
+            fill(dir, saver);
+            const QString path = dir.file(saver.fileName);
+            EXPECT_EQ(saveStoppedPartWay(saver, dir, route), saver.message(path));
+            EXPECT_EQ(dir.read(saver.fileName), saver.oldBytes);
+            QStringList expected{saver.fileName, "logo.bmp"};
+            expected.sort();
+            EXPECT_EQ(entries(dir), expected);
+
+            // Without the limit the same save goes through.
+            EXPECT_EQ(saver.save(dir, path), "saved");
+            EXPECT_NE(dir.read(saver.fileName), saver.oldBytes);
+        }
+    }
+}
+
+// A new file that can't be written whole is not left behind cut short.
+TEST(EverySaver, ANewFileThatStopsPartWayIsNotLeft)
+{
+    for (const SaverCase& saver : everySaver()) {
+        if (saver.fileName == "English.lng")
+            continue; // a logo is recorded only in a language file that is there
+        SCOPED_TRACE(saver.what);
+        const TempFolder dir;
+        QString message;
+        {
+            const FileSizeLimit stop(Limit);
+            message = saver.save(dir, dir.file(saver.fileName));
+        }
+        EXPECT_EQ(message, saver.message(dir.file(saver.fileName)));
+        EXPECT_EQ(entries(dir), QStringList());
+    }
+}
