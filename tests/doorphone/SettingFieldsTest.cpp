@@ -6,6 +6,7 @@
 #include "namecards/TForm4.h"
 #include "common/StatusBar.h"
 #include "support/ModifiedKeys.h"
+#include "support/TextWays.h"
 #include "support/TypeAndLeave.h"
 
 #include <QApplication>
@@ -100,6 +101,67 @@ TEST_F(FieldsWindow, KeysWithModifiersAndFormatCharactersPassTheFieldsFilter)
         }
     }
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+}
+
+TEST_F(FieldsWindow, EveryWayOfPastingPassesTheFieldsFilterAndLimit)
+{
+    // Something for every filter, with characters none of them keeps.
+    const QString pasted = QStringLiteral("1a2") + QChar(0x200D) + QStringLiteral("s,9\b5hpr3");
+    for (const doorphone::FieldRule& rule : doorphone::fieldRules()) {
+        SCOPED_TRACE(rule.name);
+        QWidget* f = field(rule.name);
+        f->setEnabled(true);
+        showPageOf(f);
+        f->setFocus();
+        auto* box = qobject_cast<QComboBox*>(f);
+        QLineEdit* line = box ? box->lineEdit() : edit(rule.name);
+        const QString name = QString::fromLatin1(rule.name);
+        QString expected;
+        for (QChar c : pasted) {
+            const QChar kept = doorphone::filterKey(rule.filter, c, main().Transfer.PanelButtons);
+            if (!kept.isNull() && kept != u'\b' && expected.size() < rule.maxLength)
+                expected.append(kept);
+        }
+        for (const TextWay& way : textWays()) {
+            SCOPED_TRACE(way.name);
+            main().fields().setText(name, QString());
+            way.enter(line, pasted);
+            EXPECT_EQ(text(rule.name), expected);
+            // A full field takes nothing more.
+            main().fields().setText(name, QString(rule.maxLength, u'1'));
+            line->setCursorPosition(0);
+            way.enter(line, pasted);
+            EXPECT_EQ(text(rule.name), QString(rule.maxLength, u'1'));
+        }
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+}
+
+TEST_F(FieldsWindow, AGreyedFieldTakesNoTextByAnyWay)
+{
+    // The button mode greys switch 1's group; a lower firmware the
+    // two-impulse group and switch 2, a smaller panel its numbers.
+    main().fields().setChecked(u"RadioButton15", true);
+    main().prepnitl(1);
+    main().PageControl1->setCurrentIndex(1);
+    tick();
+    for (const doorphone::FieldRule& rule : doorphone::fieldRules()) {
+        QWidget* f = field(rule.name);
+        if (f->isEnabled())
+            continue;
+        SCOPED_TRACE(rule.name);
+        showPageOf(f);
+        auto* box = qobject_cast<QComboBox*>(f);
+        QLineEdit* line = box ? box->lineEdit() : edit(rule.name);
+        const QString before = text(rule.name);
+        for (const TextWay& way : textWays()) {
+            SCOPED_TRACE(way.name);
+            way.enter(line, QStringLiteral("3"));
+            EXPECT_EQ(text(rule.name), before);
+        }
+    }
+    for (const char* greyed : {"Edit129", "Edit130", "Edit5", "ComboBox12", "Edit7", "Edit2"})
+        EXPECT_FALSE(field(greyed)->isEnabled()) << greyed;
 }
 
 TEST_F(FieldsWindow, AMenusAltLetterOpensItFromAFieldAsAClickWould)
