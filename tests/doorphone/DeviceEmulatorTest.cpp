@@ -3,6 +3,7 @@
 #include "common/StatusBar.h"
 #include "doorphone/TForm6.h"
 #include "doorphone/TForm7.h"
+#include "doorphone/TForm10.h"
 #include "doorphone/TForm9.h"
 #include "emulator/DeviceModel.h"
 #include "link/DoorPhoneImage.h"
@@ -77,6 +78,21 @@ TEST_F(Device, ReadEverythingFillsTheFields)
     EXPECT_EQ(main().Transfer.PanelButtons, "2");
     EXPECT_EQ(unit.received(), QByteArray("VVRP"));
     EXPECT_TRUE(main().Nastve1->isEnabled());
+}
+
+TEST_F(Device, ChoicesStepFromTheValuesTheUnitGave)
+{
+    QByteArray image = otherImage();
+    image[14] = 8; // tone band 400-550
+    unit.setImage(image);
+    start();
+    main().Nastve1->trigger();
+    ASSERT_EQ(text("ComboBox2"), "7");
+    ASSERT_EQ(text("TForm10.ComboBox2"), "400-550");
+    QTest::keyClick(main().control<QComboBox>("ComboBox2"), Qt::Key_Down);
+    EXPECT_EQ(text("ComboBox2"), "8");
+    QTest::keyClick(program->forms().Form10->ComboBox2, Qt::Key_Down);
+    EXPECT_EQ(text("TForm10.ComboBox2"), "450-600");
 }
 
 TEST_F(Device, WriteEverythingLeavesTheUnitHoldingTheFields)

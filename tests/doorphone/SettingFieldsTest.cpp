@@ -2,6 +2,7 @@
 
 #include "doorphone/FieldRules.h"
 #include "doorphone/TForm10.h"
+#include "doorphone/TForm9.h"
 #include "groupbox/TKitGroupBox.h"
 #include "namecards/TForm4.h"
 #include "common/StatusBar.h"
@@ -400,6 +401,51 @@ TEST_F(FieldsWindow, LeavingAChoiceRefreshesEveryTwin)
     EXPECT_EQ(text("Edit147"), "7");
     typeAndLeave(field("ComboBox6"), "7");
     EXPECT_EQ(text("Edit150"), "07");
+}
+
+TEST_F(FieldsWindow, EveryChoiceStepsFromTheItemItShows)
+{
+    // The main window's twelve, the confirmation's and the tone detection's.
+    const QList<QComboBox*> choices = main().findChildren<QComboBox*>();
+    ASSERT_EQ(choices.size(), 16);
+    ASSERT_TRUE(choices.contains(program->forms().Form9->ComboBox1));
+    ASSERT_TRUE(choices.contains(program->forms().Form10->ComboBox3));
+    for (QComboBox* choice : choices) {
+        SCOPED_TRACE(choice->objectName().toStdString());
+        ASSERT_GE(choice->count(), 3);
+        // The list's last selection lies elsewhere.
+        choice->setCurrentIndex(choice->count() - 1);
+        choice->setEditText(choice->itemText(1));
+        QTest::keyClick(choice, Qt::Key_Down);
+        EXPECT_EQ(choice->currentText(), choice->itemText(2));
+        choice->setCurrentIndex(0);
+        choice->setEditText(choice->itemText(2));
+        QTest::keyClick(choice, Qt::Key_Up);
+        EXPECT_EQ(choice->currentText(), choice->itemText(1));
+    }
+}
+
+TEST_F(FieldsWindow, AChoiceStepsFromWhatAFileOrItsExitCheckPutThere)
+{
+    // Seven rings from a settings file.
+    main().fields().setText(u"Edit146", "7");
+    const QString file = dir.file("rings.XDI");
+    dialogs.answerFile(file);
+    main().Uloitjako1Click();
+    main().LoadDefaults();
+    dialogs.answerFile(file);
+    main().Otevt1Click();
+    ASSERT_EQ(text("ComboBox2"), "7");
+    QTest::keyClick(combo("ComboBox2"), Qt::Key_Down);
+    EXPECT_EQ(text("ComboBox2"), "8");
+
+    // A call time of 13 becomes 15 on leaving.
+    main().PageControl1->setCurrentIndex(2);
+    typeAndLeave(field("ComboBox1"), "13");
+    ASSERT_EQ(text("ComboBox1"), "15");
+    combo("ComboBox1")->setFocus();
+    QTest::keyClick(combo("ComboBox1"), Qt::Key_Down);
+    EXPECT_EQ(text("ComboBox1"), "30");
 }
 
 TEST_F(FieldsWindow, ACallTimeThatIsNoNumberKeepsItsText)

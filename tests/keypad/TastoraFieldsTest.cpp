@@ -212,6 +212,30 @@ TEST_F(TastoraFields, ChoicesTakeNoTypingAndAnEmptiedOneGetsItsDefault)
     }
 }
 
+TEST_F(TastoraFields, EveryChoiceStepsFromTheItemItShows)
+{
+    control<QCheckBox>("CheckBox2")->setChecked(true);
+    control<QCheckBox>("CheckBox5")->setChecked(false);
+    for (const keypad::ChoiceBox& box : keypad::choiceBoxes()) {
+        QComboBox* choice = main().control<QComboBox>(QString::fromUtf16(box.name));
+        SCOPED_TRACE(choice->objectName().toStdString());
+        // The list's last selection lies elsewhere.
+        choice->setCurrentIndex(choice->count() - 1);
+        choice->setEditText(choice->itemText(1));
+        QTest::keyClick(choice, Qt::Key_Down);
+        EXPECT_EQ(choice->currentText(), choice->itemText(2));
+        // An emptied choice gets its default item on leaving, and steps from it.
+        focusOnItsPage(choice);
+        choice->lineEdit()->selectAll();
+        QTest::keyClick(choice, Qt::Key_Delete);
+        QTest::keyClick(choice, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(choice->currentText(), choice->itemText(box.defaultIndex));
+        QTest::keyClick(choice, Qt::Key_Down);
+        EXPECT_EQ(choice->currentText(), choice->itemText(box.defaultIndex + 1));
+    }
+}
+
 TEST_F(TastoraFields, BackspaceDeletesInAPinAndNothingInAChoice)
 {
     struct Case
