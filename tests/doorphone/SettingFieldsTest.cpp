@@ -7,10 +7,12 @@
 #include "namecards/TForm4.h"
 #include "common/StatusBar.h"
 #include "support/ModifiedKeys.h"
+#include "support/RadioTabStops.h"
 #include "support/TextWays.h"
 #include "support/TypeAndLeave.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLabel>
@@ -446,6 +448,44 @@ TEST_F(FieldsWindow, AChoiceStepsFromWhatAFileOrItsExitCheckPutThere)
     combo("ComboBox1")->setFocus();
     QTest::keyClick(combo("ComboBox1"), Qt::Key_Down);
     EXPECT_EQ(text("ComboBox1"), "30");
+}
+
+TEST_F(FieldsWindow, OnlyTheCheckedRadioOfAGroupIsATabStop)
+{
+    // The main window's groups and those of its dialogs and name-card window.
+    expectOnlyTheCheckedRadioIsATabStop(&main());
+}
+
+TEST_F(FieldsWindow, TabEntersEveryRadioGroupAtItsCheckedButton)
+{
+    const auto takesTab = [](QWidget* w) {
+        return w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
+    };
+    int groups = 0;
+    for (QButtonGroup* group : main().findChildren<QButtonGroup*>()) {
+        QAbstractButton* checked = group->checkedButton();
+        if (!checked || checked->window() != &main())
+            continue;
+        ++groups;
+        SCOPED_TRACE(checked->objectName().toStdString());
+        showPageOf(checked);
+        const QList<QAbstractButton*> buttons = group->buttons();
+        // From the control before the group, and back from the one after it.
+        QWidget* before = buttons.first()->previousInFocusChain();
+        while (!takesTab(before) || buttons.contains(qobject_cast<QAbstractButton*>(before)))
+            before = before->previousInFocusChain();
+        before->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(before, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), checked);
+        QWidget* after = buttons.last()->nextInFocusChain();
+        while (!takesTab(after) || buttons.contains(qobject_cast<QAbstractButton*>(after)))
+            after = after->nextInFocusChain();
+        after->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(after, Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), checked);
+    }
+    EXPECT_EQ(groups, 4);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
 }
 
 TEST_F(FieldsWindow, ACallTimeThatIsNoNumberKeepsItsText)
