@@ -70,9 +70,10 @@ QValidator::State KeyFilterInput::validate(QString& input, int& pos) const
     }
     const Change change = changeBetween(accepted_, input, pos);
     if ((!edit_->isEnabled() || edit_->isReadOnly()) && !change.inserted.isEmpty()) {
-        // Such a field keeps no undo steps to put its text back with. Only
-        // the program can delete in it (the name-card window's New empties
-        // its greyed lines).
+        // No user reaches such a field; text that came in all the same goes
+        // back at once (a read-only edit keeps no undo step to put it back
+        // with). Only the program deletes in it: New empties the name-card
+        // window's greyed lines.
         input = accepted_;
         return Acceptable;
     }

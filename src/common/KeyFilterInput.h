@@ -17,7 +17,7 @@ class QWidget;
 // character, and it is cut to the room left under the limit; a change of
 // which nothing is left leaves the field as it was. Text the program sets
 // (defaults, a file, the device) is kept whole, even when it is longer than
-// the limit. A disabled or read-only field takes no edit at all.
+// the limit. A disabled or read-only field takes no text by any way.
 class KeyFilterInput : public QValidator
 {
     Q_OBJECT
