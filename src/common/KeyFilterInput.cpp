@@ -1,109 +1,116 @@
 #include "KeyFilterInput.h"
 
-#include <QAction>
-#include <QApplication>
-#include <QClipboard>
-#include <QContextMenuEvent>
-#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMouseEvent>
+
+#include <algorithm>
+
+namespace {
+
+// One change of an edit's text: `removed` characters at `at` gave way to
+// `inserted`.
+struct Change
+{
+    qsizetype at = 0;
+    qsizetype removed = 0;
+    QString inserted;
+};
+
+// What turned `before` into `after`. The edit leaves its cursor behind what
+// it inserted, so the text after the cursor is the part it left alone when
+// the old text ends with it; otherwise the longest common end counts.
+Change changeBetween(const QString& before, const QString& after, int cursor)
+{
+    qsizetype tail = after.size() - cursor;
+    if (tail < 0 || tail > before.size() || !before.endsWith(QStringView(after).right(tail))) {
+        const qsizetype most = std::min(before.size(), after.size());
+        tail = 0;
+        while (tail < most && before.at(before.size() - 1 - tail) == after.at(after.size() - 1 - tail))
+            ++tail;
+    }
+    const qsizetype most = std::min(before.size(), after.size()) - tail;
+    qsizetype head = 0;
+    while (head < most && before.at(head) == after.at(head))
+        ++head;
+    return {head, before.size() - tail - head, after.mid(head, after.size() - tail - head)};
+}
+
+} // namespace
 
 KeyFilterInput::KeyFilterInput(QLineEdit* edit, int maxLength, Filter filter)
-    : QObject(edit)
+    : QValidator(edit)
     , edit_(edit)
     , maxLength_(maxLength)
     , filter_(std::move(filter))
+    , accepted_(edit->text())
 {
 }
 
 void KeyFilterInput::install(QLineEdit* edit, QWidget* owner, int maxLength, Filter filter)
 {
     auto* input = new KeyFilterInput(edit, maxLength, std::move(filter));
+    edit->setValidator(input);
     edit->installEventFilter(input);
-    if (owner && owner != edit)
+    if (owner && owner != edit) {
         owner->installEventFilter(input);
-    edit->setAcceptDrops(false);
-    edit->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(edit, &QLineEdit::customContextMenuRequested, input, &KeyFilterInput::showContextMenu);
-}
-
-void KeyFilterInput::type(const QString& text)
-{
-    for (QChar c : text) {
-        const QChar entered = filter_(c);
-        // A backspace among pasted text deletes nothing and is no character.
-        if (entered.isNull() || entered == Backspace)
-            continue;
-        if (!edit_->hasSelectedText() && edit_->text().size() >= maxLength_)
-            return;
-        edit_->insert(QString(entered));
+        // A choice offers its edit field's menu, as the platform's choices do.
+        edit->setContextMenuPolicy(Qt::DefaultContextMenu);
     }
+    // The platform's edit fields take no drops.
+    edit->setAcceptDrops(false);
+    connect(edit, &QLineEdit::textChanged, input, &KeyFilterInput::holdRefusedChange);
 }
 
-bool KeyFilterInput::insertsText(const QKeyEvent& key)
+QValidator::State KeyFilterInput::validate(QString& input, int& pos) const
 {
-    const QString text = key.text();
-    if (text.isEmpty())
-        return false;
-    const QChar first = text.front();
-    if (first.category() == QChar::Other_Format)
-        return true;
-    const Qt::KeyboardModifiers modifiers = key.modifiers();
-    if (modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier))
-        return false;
-    // A character beyond 16 bits comes as two halves: it types all the same
-    // and goes through the filter.
-    return first.isPrint() || first.category() == QChar::Other_PrivateUse
-        || (first.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate());
+    // Text the program set, or an undo back to it, is kept whole.
+    if (!edit_->isModified()) {
+        accepted_ = input;
+        return Acceptable;
+    }
+    const Change change = changeBetween(accepted_, input, pos);
+    if ((!edit_->isEnabled() || edit_->isReadOnly()) && !change.inserted.isEmpty()) {
+        // No user reaches such a field; text that came in all the same goes
+        // back at once (a read-only edit keeps no undo step to put it back
+        // with). Only the program deletes in it: New empties the name-card
+        // window's greyed lines.
+        input = accepted_;
+        return Acceptable;
+    }
+    QString entered;
+    for (QChar c : change.inserted) {
+        const QChar kept = filter_(c);
+        // A backspace among pasted text deletes nothing and is no character.
+        if (!kept.isNull() && kept != Backspace)
+            entered.append(kept);
+    }
+    if (maxLength_ > 0)
+        entered.truncate(std::max<qsizetype>(0, maxLength_ - (accepted_.size() - change.removed)));
+    if (entered.isEmpty() && !change.inserted.isEmpty())
+        return Invalid; // the edit puts its text back, selection and all
+    QString result = accepted_;
+    result.replace(change.at, change.removed, entered);
+    if (result != input) {
+        input = result;
+        pos = int(change.at + entered.size());
+    }
+    accepted_ = input;
+    return Acceptable;
+}
+
+void KeyFilterInput::holdRefusedChange()
+{
+    // The edit puts a refused change back only when it can (a typed key, a
+    // paste, a drop); what it kept anyway (an undo or redo) goes back here.
+    if (edit_->text() != accepted_)
+        edit_->setText(accepted_);
 }
 
 bool KeyFilterInput::eventFilter(QObject*, QEvent* event)
 {
-    switch (event->type()) {
-    case QEvent::KeyPress: {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->matches(QKeySequence::Paste)) {
-            type(QApplication::clipboard()->text());
-            return true;
-        }
-        // Backspace types character 8: the filter keeps it (the edit deletes
-        // as usual) or drops it (the key is swallowed).
-        if (key->key() == Qt::Key_Backspace)
-            return filter_(QChar(Backspace)).isNull();
-        if (!insertsText(*key))
-            return false; // keys that type nothing (Delete, arrows, Home, End) pass
-        if (!edit_->isReadOnly())
-            type(key->text());
-        return true;
-    }
-    case QEvent::InputMethod: {
-        auto* im = static_cast<QInputMethodEvent*>(event);
-        if (!im->commitString().isEmpty() && !edit_->isReadOnly())
-            type(im->commitString());
-        return true;
-    }
-    case QEvent::MouseButtonRelease:
-        // The X11 selection paste of the middle button
-        if (static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton) {
-            if (!edit_->isReadOnly())
-                type(QApplication::clipboard()->text(QClipboard::Selection));
-            return true;
-        }
-        return false;
-    default:
-        return false;
-    }
-}
-
-void KeyFilterInput::showContextMenu(const QPoint& pos)
-{
-    QMenu* menu = edit_->createStandardContextMenu();
-    if (QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
-        paste->disconnect();
-        connect(paste, &QAction::triggered, this, [this] { type(QApplication::clipboard()->text()); });
-    }
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(edit_->mapToGlobal(pos));
+    // Backspace types character 8: the filter keeps it (the edit deletes as
+    // usual) or drops it (the key is swallowed). Delete types no character.
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Backspace)
+        return filter_(QChar(Backspace)).isNull();
+    return false;
 }

@@ -13,4 +13,9 @@ FirmwareFeatures firmwareFeatures(const QString& firmwareText)
     return {(major >= 3 && minor >= 3) || major >= 4, (major >= 3 && minor >= 4) || major >= 4, major >= 4};
 }
 
+bool twoImpulseGroupOn(const QString& firmwareText, bool switchMode)
+{
+    return firmwareFeatures(firmwareText).twoImpulses && switchMode;
+}
+
 } // namespace doorphone

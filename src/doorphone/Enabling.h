@@ -15,4 +15,8 @@ struct FirmwareFeatures
 
 FirmwareFeatures firmwareFeatures(const QString& firmwareText);
 
+// The two-impulse group is on with firmware 3.3 and later while the switch
+// mode is "switch".
+bool twoImpulseGroupOn(const QString& firmwareText, bool switchMode);
+
 } // namespace doorphone

@@ -1,5 +1,6 @@
 #include "TForm1Fields.h"
 
+#include "Enabling.h"
 #include "Forms.h"
 #include "TForm1.h"
 #include "TForm10.h"
@@ -8,7 +9,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPushButton>
+#include <QRadioButton>
 #include <stdexcept>
 
 namespace doorphone {
@@ -83,12 +84,17 @@ void TForm1Fields::setEnabled(QStringView field, bool enabled)
     find(field)->setEnabled(enabled);
 }
 
-bool TForm1Fields::isEnabled(QStringView field) const
+bool TForm1Fields::isReachable(QStringView field) const
 {
-    // The tone-detection choices are reached through the main window's button.
-    if (field.startsWith(DialogPrefix) && !window_.control<QPushButton>("Button2")->isEnabled())
-        return false;
-    return find(field)->isEnabled();
+    // The two-impulse rule greys the interval only while its page shows, and
+    // the tone-detection button follows the firmware at the next tick: the
+    // rules' conditions answer at once, whatever page shows.
+    if (field == u"ComboBox12")
+        return twoImpulseGroupOn(window_.Transfer.FirmwareText,
+                                 window_.control<QRadioButton>("RadioButton12")->isChecked());
+    if (field.startsWith(DialogPrefix))
+        return firmwareFeatures(window_.Transfer.FirmwareText).toneDetection;
+    return true;
 }
 
 void TForm1Fields::prepnitl(int count)

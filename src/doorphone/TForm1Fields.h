@@ -22,7 +22,7 @@ public:
     bool isChecked(QStringView field) const override;
     void setChecked(QStringView field, bool checked) override;
     void setEnabled(QStringView field, bool enabled) override;
-    bool isEnabled(QStringView field) const override;
+    bool isReachable(QStringView field) const override;
     void prepnitl(int count) override;
     void EditsToCombos() override;
     void CombosToEdits() override;

@@ -135,8 +135,9 @@ void TForm1::setTwoImpulseGroup(bool on)
 void TForm1::applyFirmwareRules()
 {
     const FirmwareFeatures features = firmwareFeatures(Transfer.FirmwareText);
+    const bool switchMode = control<QRadioButton>("RadioButton12")->isChecked();
     if (PageControl1->currentIndex() == 1)
-        setTwoImpulseGroup(features.twoImpulses && control<QRadioButton>("RadioButton12")->isChecked());
+        setTwoImpulseGroup(twoImpulseGroupOn(Transfer.FirmwareText, switchMode));
     control<QPushButton>("Button2")->setEnabled(features.toneDetection);
     for (const char* name : {"GroupBox7", "Label12", "Edit7"})
         control<QWidget>(name)->setEnabled(features.switch2);

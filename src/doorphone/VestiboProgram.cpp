@@ -9,6 +9,7 @@
 #include "TForm7.h"
 #include "TForm9.h"
 #include "TForm6.h"
+#include "common/RadioTabStops.h"
 #include "common/TForm2.h"
 #include "common/TForm5.h"
 #include "common/TForm8.h"
@@ -66,6 +67,8 @@ VestiboProgram::VestiboProgram(const QString& argument)
     form11_ = std::make_unique<TForm11>(forms_, form1_.get());
     forms_.Form11 = form11_.get();
     applyBuiltInTexts(forms_);
+    for (QWidget* window : forms_.windows())
+        keepCheckedRadioTheTabStop(window);
     // The main window opens centred on the desktop, the intro window on the
     // screen, every dialog on the main window.
     placement::keepCentred(*form1_, placement::Area::Desktop);

@@ -3,6 +3,7 @@
 #include "KeypadLanguage.h"
 #include "TForm1.h"
 #include "TForm6.h"
+#include "common/RadioTabStops.h"
 #include "common/TForm2.h"
 #include "common/TForm5.h"
 #include "common/TForm8.h"
@@ -48,6 +49,8 @@ TastoraProgram::TastoraProgram(const QString& argument)
     form6_ = std::make_unique<TForm6>(forms_, form1_.get());
     forms_.Form6 = form6_.get();
     applyBuiltInTexts(forms_);
+    for (QWidget* window : forms_.windows())
+        keepCheckedRadioTheTabStop(window);
     // The main window and the intro window open centred on the desktop, the
     // dialogs on the main window.
     placement::keepCentred(*form1_, placement::Area::Desktop);

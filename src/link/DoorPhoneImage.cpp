@@ -164,7 +164,7 @@ public:
     int reachableNumber(QStringView field, int unreachable) const
     {
         const QString text = fields_.text(field);
-        if (!toNumber(text) && !fields_.isEnabled(field))
+        if (!toNumber(text) && !fields_.isReachable(field))
             return unreachable;
         return numberOf(field, text, text);
     }

@@ -25,9 +25,11 @@ public:
 
     // Enabled state, for the controls whose enabling a file load changes.
     virtual void setEnabled(QStringView field, bool enabled) = 0;
-    // Whether the user can reach the field to change it: false while a rule
-    // disables it or the button that opens its dialog.
-    virtual bool isEnabled(QStringView field) const = 0;
+    // Whether the user can reach a number field that a rule takes away
+    // (ComboBox12, the tone detection's choices): the rule's own condition
+    // (firmware, switch mode) decides, whatever page shows or the widget's
+    // state. Every other field counts as reachable.
+    virtual bool isReachable(QStringView field) const = 0;
 
     // Switches the window to a panel of `count` call buttons.
     virtual void prepnitl(int count) = 0;

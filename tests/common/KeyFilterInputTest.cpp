@@ -1,11 +1,14 @@
 #include "common/KeyFilterInput.h"
 #include "support/ModifiedKeys.h"
+#include "support/TextWays.h"
 
 #include <QApplication>
-#include <QKeyEvent>
+#include <QClipboard>
+#include <QDropEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -14,13 +17,16 @@
 
 namespace {
 
-QChar digitsOnly(QChar c)
+// Digits pass, 's' enters '*', every other character is dropped.
+QChar digitsAndStar(QChar c)
 {
-    return (c >= u'0' && c <= u'9') || c == KeyFilterInput::Backspace ? c : QChar();
+    if ((c >= u'0' && c <= u'9') || c == KeyFilterInput::Backspace)
+        return c;
+    return c == u's' ? QChar(u'*') : QChar();
 }
 
-// A window with a filtered field, a button and a menu, each of the latter
-// with an Alt+letter of its own.
+// A window with a field of at most 3 characters, a button and a menu, each
+// of the latter with an Alt+letter of its own.
 class FilteredField : public ::testing::Test
 {
 protected:
@@ -32,10 +38,26 @@ protected:
         layout->setMenuBar(bar);
         layout->addWidget(field);
         layout->addWidget(button);
-        KeyFilterInput::install(field, nullptr, 3, digitsOnly);
+        KeyFilterInput::install(field, nullptr, 3, digitsAndStar);
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
         field->setFocus();
+    }
+
+    // Drags `text` from elsewhere onto the field's end and drops it there;
+    // false when the field refuses the drag.
+    bool drop(const QString& text)
+    {
+        QMimeData data;
+        data.setText(text);
+        const QPoint at(field->width() - 4, field->height() / 2);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(field, &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(field, &drop);
+        return true;
     }
 
     QWidget window;
@@ -47,35 +69,128 @@ protected:
 
 } // namespace
 
-TEST(KeyFilterInput, KnowsWhichKeysALineEditTypes)
+TEST_F(FilteredField, EveryWayEntersOnlyWhatTheFilterKeepsUpToTheLimit)
 {
-    struct Row
+    const struct
     {
-        const char* name;
-        Qt::Key key;
-        Qt::KeyboardModifiers modifiers;
+        const char* why;
+        QString before;
+        int selectFrom;
+        int selectLength; // 0: the cursor stands at selectFrom
         QString text;
+        QString after;
+    } cases[] = {
+        {"filtered and cut", "", 0, 0, QStringLiteral("1a2") + QChar(0x200D) + QStringLiteral("s4"), "12*"},
+        {"a backspace among it is no character", "", 0, 0, "1\b2", "12"},
+        {"into the middle", "12", 1, 0, "x9y", "192"},
+        {"over a selection", "123", 1, 1, "45", "143"},
+        {"a full field takes nothing", "123", 3, 0, "4", "123"},
+        {"nothing the filter keeps", "12", 0, 2, "ab", "12"},
+        {"a longer text from the program", "1234", 4, 0, "5", "1234"},
+        {"over part of a longer text", "1234", 2, 2, "98", "129"},
     };
-    std::vector<Row> rows = {
-        {"a", Qt::Key_A, Qt::NoModifier, QStringLiteral("a")},
-        {"Ctrl+A", Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01")},
-        {"Ctrl+A as a letter", Qt::Key_A, Qt::ControlModifier, QStringLiteral("a")},
-        {"Ctrl+Shift+D", Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier, QStringLiteral("D")},
-        {"Tab", Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t")},
-        {"Esc", Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b")},
-        {"Return", Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")},
-        {"Left", Qt::Key_Left, Qt::NoModifier, QString()},
-        {"Alt+private use", Qt::Key_unknown, Qt::AltModifier, QString(QChar(0xE000))},
-        {"beyond 16 bits", Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("\xF0\x9F\x98\x80")},
-    };
-    for (const ModifiedKey& key : modifiedKeys())
-        rows.push_back({key.name, key.key, key.modifiers, key.text});
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        QLineEdit plain;
-        QKeyEvent press(QEvent::KeyPress, row.key, row.modifiers, row.text);
-        QApplication::sendEvent(&plain, &press);
-        EXPECT_EQ(KeyFilterInput::insertsText(press), !plain.text().isEmpty());
+    for (const TextWay& way : textWays()) {
+        SCOPED_TRACE(way.name);
+        for (const auto& c : cases) {
+            if (c.selectLength > 0 && !way.replacesSelection)
+                continue;
+            SCOPED_TRACE(c.why);
+            field->setText(c.before);
+            field->setSelection(c.selectFrom, c.selectLength);
+            way.enter(field, c.text);
+            EXPECT_EQ(field->text(), c.after);
+            if (c.after == c.before && c.selectLength > 0) {
+                EXPECT_EQ(field->selectedText(), c.before.mid(c.selectFrom, c.selectLength))
+                    << "a refused text leaves the field as it was";
+            }
+        }
+    }
+}
+
+TEST_F(FilteredField, ADropEntersOnlyWhatTheFilterKeepsUpToTheLimit)
+{
+    field->setText(QStringLiteral("1"));
+    EXPECT_FALSE(drop(QStringLiteral("2"))) << "the fields take no drops";
+    // Were a drop taken, it would obey the filter as every other way does.
+    field->setAcceptDrops(true);
+    ASSERT_TRUE(drop(QStringLiteral("a2s9")));
+    EXPECT_EQ(field->text(), "12*");
+    drop(QStringLiteral("3"));
+    EXPECT_EQ(field->text(), "12*");
+}
+
+TEST_F(FilteredField, TextTheProgramSetsIsKeptWholeAndDeletingStillWorks)
+{
+    field->setText(QStringLiteral("12345"));
+    EXPECT_EQ(field->text(), "12345");
+    QTest::keyClick(field, Qt::Key_End);
+    QTest::keyClicks(field, QStringLiteral("6"));
+    EXPECT_EQ(field->text(), "12345");
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClick(field, Qt::Key_Home);
+    QTest::keyClick(field, Qt::Key_Delete);
+    EXPECT_EQ(field->text(), "234");
+}
+
+TEST_F(FilteredField, UndoAndRedoBringBackOnlyWhatTheFilterStillKeeps)
+{
+    bool twoPasses = true;
+    QLineEdit other(&window);
+    KeyFilterInput::install(&other, nullptr, 3, [&twoPasses](QChar c) {
+        return c == u'2' && !twoPasses ? QChar() : digitsAndStar(c);
+    });
+    other.setText(QStringLiteral("9"));
+    other.setFocus();
+    QTest::keyClick(&other, Qt::Key_End);
+    QTest::keyClicks(&other, QStringLiteral("1"));
+    // Moving the cursor ends an undo step.
+    QTest::keyClick(&other, Qt::Key_Home);
+    QTest::keyClick(&other, Qt::Key_End);
+    QTest::keyClicks(&other, QStringLiteral("2"));
+    ASSERT_EQ(other.text(), "912");
+    other.undo();
+    EXPECT_EQ(other.text(), "91");
+    twoPasses = false;
+    other.redo();
+    EXPECT_EQ(other.text(), "91") << "a redone 2 is refused as a typed one would be";
+    QTest::keyClicks(&other, QStringLiteral("s2"));
+    EXPECT_EQ(other.text(), "91*") << "the filter holds after the refused redo";
+
+    // An undo back to what the program set brings it back whole.
+    other.setText(QStringLiteral("1234"));
+    QTest::keyClick(&other, Qt::Key_End);
+    QTest::keyClick(&other, Qt::Key_Backspace);
+    ASSERT_EQ(other.text(), "123");
+    other.undo();
+    EXPECT_EQ(other.text(), "1234");
+}
+
+TEST_F(FilteredField, ADisabledOrReadOnlyFieldTakesNoTextByAnyWay)
+{
+    for (const bool disabled : {true, false}) {
+        SCOPED_TRACE(disabled ? "disabled" : "read-only");
+        field->setText(QStringLiteral("1"));
+        field->setEnabled(!disabled);
+        field->setReadOnly(!disabled);
+        for (const TextWay& way : textWays()) {
+            SCOPED_TRACE(way.name);
+            way.enter(field, QStringLiteral("7"));
+            EXPECT_EQ(field->text(), "1");
+        }
+        field->setAcceptDrops(true);
+        drop(QStringLiteral("7"));
+        field->setAcceptDrops(false);
+        for (const ModifiedKey& key : modifiedKeys()) {
+            pressKey(field, key);
+            EXPECT_EQ(field->text(), "1") << key.name;
+        }
+        // Nor the edit's own commands, whoever calls them.
+        QApplication::clipboard()->setText(QStringLiteral("7"));
+        field->paste();
+        field->insert(QStringLiteral("7"));
+        EXPECT_EQ(field->text(), "1");
+        field->setEnabled(true);
+        field->setReadOnly(false);
     }
 }
 
@@ -84,8 +199,9 @@ TEST_F(FilteredField, ModifiedKeysTypeOnlyThroughTheFilter)
     for (const ModifiedKey& key : modifiedKeys()) {
         SCOPED_TRACE(key.name);
         field->setText(QStringLiteral("12"));
+        QTest::keyClick(field, Qt::Key_End);
         pressKey(field, key);
-        const QChar kept = digitsOnly(key.text.front());
+        const QChar kept = digitsAndStar(key.text.front());
         EXPECT_EQ(field->text(), kept.isNull() ? QStringLiteral("12") : QStringLiteral("12") + kept);
         // The limit holds for them too.
         field->setText(QStringLiteral("123"));
@@ -106,4 +222,18 @@ TEST_F(FilteredField, TheWindowsAltLettersStillAct)
     EXPECT_TRUE(QTest::qWaitFor([this] { return menu->isVisible(); }, 2000));
     menu->close();
     EXPECT_EQ(field->text(), "1");
+}
+
+TEST_F(FilteredField, BackspaceIsAKeyTheFilterMayDrop)
+{
+    QLineEdit other(&window);
+    KeyFilterInput::install(&other, nullptr, 0, [](QChar) { return QChar(); });
+    other.setText(QStringLiteral("abc"));
+    other.setFocus();
+    QTest::keyClick(&other, Qt::Key_End);
+    QTest::keyClick(&other, Qt::Key_Backspace);
+    EXPECT_EQ(other.text(), "abc");
+    QTest::keyClick(&other, Qt::Key_Home);
+    QTest::keyClick(&other, Qt::Key_Delete);
+    EXPECT_EQ(other.text(), "bc") << "Delete types no character";
 }

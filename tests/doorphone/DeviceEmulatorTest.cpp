@@ -3,6 +3,7 @@
 #include "common/StatusBar.h"
 #include "doorphone/TForm6.h"
 #include "doorphone/TForm7.h"
+#include "doorphone/TForm10.h"
 #include "doorphone/TForm9.h"
 #include "emulator/DeviceModel.h"
 #include "link/DoorPhoneImage.h"
@@ -77,6 +78,21 @@ TEST_F(Device, ReadEverythingFillsTheFields)
     EXPECT_EQ(main().Transfer.PanelButtons, "2");
     EXPECT_EQ(unit.received(), QByteArray("VVRP"));
     EXPECT_TRUE(main().Nastve1->isEnabled());
+}
+
+TEST_F(Device, ChoicesStepFromTheValuesTheUnitGave)
+{
+    QByteArray image = otherImage();
+    image[14] = 8; // tone band 400-550
+    unit.setImage(image);
+    start();
+    main().Nastve1->trigger();
+    ASSERT_EQ(text("ComboBox2"), "7");
+    ASSERT_EQ(text("TForm10.ComboBox2"), "400-550");
+    QTest::keyClick(main().control<QComboBox>("ComboBox2"), Qt::Key_Down);
+    EXPECT_EQ(text("ComboBox2"), "8");
+    QTest::keyClick(program->forms().Form10->ComboBox2, Qt::Key_Down);
+    EXPECT_EQ(text("TForm10.ComboBox2"), "450-600");
 }
 
 TEST_F(Device, WriteEverythingLeavesTheUnitHoldingTheFields)
@@ -161,25 +177,30 @@ TEST_F(Device, ANumberFieldARuleDisabledNeverStopsTheWrite)
         {"firmware before 3.4", {33, 4, 0, 17, 0}, "RadioButton12", "TForm10.ComboBox3", 15, 200},
     };
     start();
+    activate();
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.why);
-        unit.setIdentification(c.unitIs);
-        main().Transfer.IdentRequested = true;
-        tick(); // identifies the unit
-        main().LoadDefaults();
-        main().fields().setChecked(QString::fromLatin1(c.switchMode), true);
-        main().PageControl1->setCurrentIndex(1);
-        tick(); // the enabling rules
-        const QString field = QString::fromLatin1(c.field);
-        main().fields().setText(field, QStringLiteral("x"));
-        ASSERT_FALSE(main().fields().isEnabled(field));
-        dialogs.messages.clear();
-        const int writes = unit.completedWrites();
-        main().Uloitve1Click();
-        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
-        EXPECT_EQ(unit.completedWrites(), writes + 1);
-        EXPECT_EQ(int(static_cast<unsigned char>(unit.image()[c.byte])), c.written);
-        EXPECT_EQ(text(c.field), "x");
+        // The rule decides, whether or not its page showed since.
+        for (const int page : {0, 1}) {
+            SCOPED_TRACE(std::string(c.why) + ", page " + std::to_string(page));
+            unit.setIdentification(c.unitIs);
+            main().Transfer.IdentRequested = true;
+            tick(); // identifies the unit
+            main().LoadDefaults();
+            main().fields().setChecked(QString::fromLatin1(c.switchMode), true);
+            main().PageControl1->setCurrentIndex(page);
+            tick(); // the enabling rules
+            const QString field = QString::fromLatin1(c.field);
+            main().fields().setText(field, QStringLiteral("x"));
+            ASSERT_FALSE(main().fields().isReachable(field));
+            dialogs.messages.clear();
+            const int writes = unit.completedWrites();
+            main().Uloitve1Click();
+            EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
+            EXPECT_EQ(unit.completedWrites(), writes + 1);
+            EXPECT_EQ(int(static_cast<unsigned char>(unit.image()[c.byte])), c.written);
+            EXPECT_EQ(text(c.field), "x");
+            EXPECT_EQ(main().PageControl1->currentIndex(), page) << "no page comes forward";
+        }
     }
 }
 
@@ -195,12 +216,13 @@ TEST_F(Device, AnEmptyIntervalFromAFileWritesToAUnitBefore33)
     dialogs.answerFile(file);
     main().Otevt1Click();
     ASSERT_EQ(text("ComboBox12"), "");
-    main().PageControl1->setCurrentIndex(1);
-    tick();
+    // The first write goes through from the page the window opened on.
+    ASSERT_EQ(main().PageControl1->currentIndex(), 0);
     main().BitBtn6->click();
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
     EXPECT_EQ(unit.completedWrites(), 1);
     EXPECT_EQ(unit.image()[27], char(5));
+    EXPECT_EQ(main().PageControl1->currentIndex(), 0);
 }
 
 TEST_F(Device, AnExchangeDoesNotPutOffTheNextTick)

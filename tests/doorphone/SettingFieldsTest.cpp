@@ -2,13 +2,17 @@
 
 #include "doorphone/FieldRules.h"
 #include "doorphone/TForm10.h"
+#include "doorphone/TForm9.h"
 #include "groupbox/TKitGroupBox.h"
 #include "namecards/TForm4.h"
 #include "common/StatusBar.h"
 #include "support/ModifiedKeys.h"
+#include "support/RadioTabStops.h"
+#include "support/TextWays.h"
 #include "support/TypeAndLeave.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLabel>
@@ -100,6 +104,67 @@ TEST_F(FieldsWindow, KeysWithModifiersAndFormatCharactersPassTheFieldsFilter)
         }
     }
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+}
+
+TEST_F(FieldsWindow, EveryWayOfPastingPassesTheFieldsFilterAndLimit)
+{
+    // Something for every filter, with characters none of them keeps.
+    const QString pasted = QStringLiteral("1a2") + QChar(0x200D) + QStringLiteral("s,9\b5hpr3");
+    for (const doorphone::FieldRule& rule : doorphone::fieldRules()) {
+        SCOPED_TRACE(rule.name);
+        QWidget* f = field(rule.name);
+        f->setEnabled(true);
+        showPageOf(f);
+        f->setFocus();
+        auto* box = qobject_cast<QComboBox*>(f);
+        QLineEdit* line = box ? box->lineEdit() : edit(rule.name);
+        const QString name = QString::fromLatin1(rule.name);
+        QString expected;
+        for (QChar c : pasted) {
+            const QChar kept = doorphone::filterKey(rule.filter, c, main().Transfer.PanelButtons);
+            if (!kept.isNull() && kept != u'\b' && expected.size() < rule.maxLength)
+                expected.append(kept);
+        }
+        for (const TextWay& way : textWays()) {
+            SCOPED_TRACE(way.name);
+            main().fields().setText(name, QString());
+            way.enter(line, pasted);
+            EXPECT_EQ(text(rule.name), expected);
+            // A full field takes nothing more.
+            main().fields().setText(name, QString(rule.maxLength, u'1'));
+            line->setCursorPosition(0);
+            way.enter(line, pasted);
+            EXPECT_EQ(text(rule.name), QString(rule.maxLength, u'1'));
+        }
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+}
+
+TEST_F(FieldsWindow, AGreyedFieldTakesNoTextByAnyWay)
+{
+    // The button mode greys switch 1's group; a lower firmware the
+    // two-impulse group and switch 2, a smaller panel its numbers.
+    main().fields().setChecked(u"RadioButton15", true);
+    main().prepnitl(1);
+    main().PageControl1->setCurrentIndex(1);
+    tick();
+    for (const doorphone::FieldRule& rule : doorphone::fieldRules()) {
+        QWidget* f = field(rule.name);
+        if (f->isEnabled())
+            continue;
+        SCOPED_TRACE(rule.name);
+        showPageOf(f);
+        auto* box = qobject_cast<QComboBox*>(f);
+        QLineEdit* line = box ? box->lineEdit() : edit(rule.name);
+        const QString before = text(rule.name);
+        for (const TextWay& way : textWays()) {
+            SCOPED_TRACE(way.name);
+            way.enter(line, QStringLiteral("3"));
+            EXPECT_EQ(text(rule.name), before);
+        }
+    }
+    for (const char* greyed : {"Edit129", "Edit130", "Edit5", "ComboBox12", "Edit7", "Edit2"})
+        EXPECT_FALSE(field(greyed)->isEnabled()) << greyed;
 }
 
 TEST_F(FieldsWindow, AMenusAltLetterOpensItFromAFieldAsAClickWould)
@@ -338,6 +403,89 @@ TEST_F(FieldsWindow, LeavingAChoiceRefreshesEveryTwin)
     EXPECT_EQ(text("Edit147"), "7");
     typeAndLeave(field("ComboBox6"), "7");
     EXPECT_EQ(text("Edit150"), "07");
+}
+
+TEST_F(FieldsWindow, EveryChoiceStepsFromTheItemItShows)
+{
+    // The main window's twelve, the confirmation's and the tone detection's.
+    const QList<QComboBox*> choices = main().findChildren<QComboBox*>();
+    ASSERT_EQ(choices.size(), 16);
+    ASSERT_TRUE(choices.contains(program->forms().Form9->ComboBox1));
+    ASSERT_TRUE(choices.contains(program->forms().Form10->ComboBox3));
+    for (QComboBox* choice : choices) {
+        SCOPED_TRACE(choice->objectName().toStdString());
+        ASSERT_GE(choice->count(), 3);
+        // The list's last selection lies elsewhere.
+        choice->setCurrentIndex(choice->count() - 1);
+        choice->setEditText(choice->itemText(1));
+        QTest::keyClick(choice, Qt::Key_Down);
+        EXPECT_EQ(choice->currentText(), choice->itemText(2));
+        choice->setCurrentIndex(0);
+        choice->setEditText(choice->itemText(2));
+        QTest::keyClick(choice, Qt::Key_Up);
+        EXPECT_EQ(choice->currentText(), choice->itemText(1));
+    }
+}
+
+TEST_F(FieldsWindow, AChoiceStepsFromWhatAFileOrItsExitCheckPutThere)
+{
+    // Seven rings from a settings file.
+    main().fields().setText(u"Edit146", "7");
+    const QString file = dir.file("rings.XDI");
+    dialogs.answerFile(file);
+    main().Uloitjako1Click();
+    main().LoadDefaults();
+    dialogs.answerFile(file);
+    main().Otevt1Click();
+    ASSERT_EQ(text("ComboBox2"), "7");
+    QTest::keyClick(combo("ComboBox2"), Qt::Key_Down);
+    EXPECT_EQ(text("ComboBox2"), "8");
+
+    // A call time of 13 becomes 15 on leaving.
+    main().PageControl1->setCurrentIndex(2);
+    typeAndLeave(field("ComboBox1"), "13");
+    ASSERT_EQ(text("ComboBox1"), "15");
+    combo("ComboBox1")->setFocus();
+    QTest::keyClick(combo("ComboBox1"), Qt::Key_Down);
+    EXPECT_EQ(text("ComboBox1"), "30");
+}
+
+TEST_F(FieldsWindow, OnlyTheCheckedRadioOfAGroupIsATabStop)
+{
+    // The main window's groups and those of its dialogs and name-card window.
+    expectOnlyTheCheckedRadioIsATabStop(&main());
+}
+
+TEST_F(FieldsWindow, TabEntersEveryRadioGroupAtItsCheckedButton)
+{
+    const auto takesTab = [](QWidget* w) {
+        return w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
+    };
+    int groups = 0;
+    for (QButtonGroup* group : main().findChildren<QButtonGroup*>()) {
+        QAbstractButton* checked = group->checkedButton();
+        if (!checked || checked->window() != &main())
+            continue;
+        ++groups;
+        SCOPED_TRACE(checked->objectName().toStdString());
+        showPageOf(checked);
+        const QList<QAbstractButton*> buttons = group->buttons();
+        // From the control before the group, and back from the one after it.
+        QWidget* before = buttons.first()->previousInFocusChain();
+        while (!takesTab(before) || buttons.contains(qobject_cast<QAbstractButton*>(before)))
+            before = before->previousInFocusChain();
+        before->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(before, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), checked);
+        QWidget* after = buttons.last()->nextInFocusChain();
+        while (!takesTab(after) || buttons.contains(qobject_cast<QAbstractButton*>(after)))
+            after = after->nextInFocusChain();
+        after->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(after, Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), checked);
+    }
+    EXPECT_EQ(groups, 4);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
 }
 
 TEST_F(FieldsWindow, ACallTimeThatIsNoNumberKeepsItsText)

@@ -6,6 +6,7 @@
 #include "keypad/KeypadImage.h"
 #include "keypad/KeypadInputRules.h"
 #include "support/ModifiedKeys.h"
+#include "support/TextWays.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -75,6 +76,62 @@ TEST_F(TastoraFields, APastedPinPassesTheFilterToo)
     edit("Edit4")->setFocus();
     QTest::keyClick(edit("Edit4"), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(text("Edit4"), "987");
+}
+
+TEST_F(TastoraFields, EveryWayOfPastingPassesThePinsAndChoicesFilters)
+{
+    const QString pasted = QStringLiteral("7x") + QChar(0x200D) + QStringLiteral("12\b3456789");
+    control<QCheckBox>("CheckBox2")->setChecked(true);
+    for (int n = 1; n <= 2 * keypad::PinCount; ++n) {
+        const QString name = QStringLiteral("Edit%1").arg(n);
+        SCOPED_TRACE(name.toStdString());
+        QLineEdit* pin = main().control<QLineEdit>(name);
+        focusOnItsPage(pin);
+        for (const TextWay& way : textWays()) {
+            SCOPED_TRACE(way.name);
+            main().fields().setText(name, QString());
+            way.enter(pin, pasted);
+            EXPECT_EQ(pin->text(), "71234567");
+        }
+    }
+    // A choice takes no character, whichever way it comes.
+    for (const keypad::ChoiceBox& box : keypad::choiceBoxes()) {
+        QComboBox* choice = main().control<QComboBox>(QString::fromUtf16(box.name));
+        SCOPED_TRACE(choice->objectName().toStdString());
+        focusOnItsPage(choice);
+        const QString before = choice->currentText();
+        for (const TextWay& way : textWays()) {
+            SCOPED_TRACE(way.name);
+            way.enter(choice->lineEdit(), QStringLiteral("7"));
+            EXPECT_EQ(choice->currentText(), before);
+        }
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u'\n').toStdString();
+}
+
+TEST_F(TastoraFields, TheGreyedDoorUnitControlsTakeNoTextByAnyWay)
+{
+    control<QCheckBox>("CheckBox2")->setChecked(false);
+    control<QCheckBox>("CheckBox5")->setChecked(false);
+    std::vector<QLineEdit*> fields;
+    for (int n = 1; n <= 2 * keypad::PinCount; ++n)
+        fields.push_back(edit(QStringLiteral("Edit%1").arg(n).toLatin1().constData()));
+    for (const keypad::ChoiceBox& box : keypad::choiceBoxes())
+        fields.push_back(main().control<QComboBox>(QString::fromUtf16(box.name))->lineEdit());
+    int greyed = 0;
+    for (QLineEdit* line : fields) {
+        if (line->isEnabled())
+            continue;
+        SCOPED_TRACE(focusTarget(line)->objectName().toStdString());
+        ++greyed;
+        const QString before = line->text();
+        for (const TextWay& way : textWays()) {
+            SCOPED_TRACE(way.name);
+            way.enter(line, QStringLiteral("55"));
+            EXPECT_EQ(line->text(), before);
+        }
+    }
+    EXPECT_GT(greyed, 0);
 }
 
 TEST_F(TastoraFields, KeysWithModifiersAndFormatCharactersPassThePinsFilter)
@@ -152,6 +209,30 @@ TEST_F(TastoraFields, ChoicesTakeNoTypingAndAnEmptiedOneGetsItsDefault)
         EXPECT_EQ(text(c.choice), QString::fromUtf8(c.restored));
         EXPECT_EQ(main().fields().itemIndex(QString::fromLatin1(c.choice)),
                   combo(c.choice)->findText(QString::fromUtf8(c.restored)));
+    }
+}
+
+TEST_F(TastoraFields, EveryChoiceStepsFromTheItemItShows)
+{
+    control<QCheckBox>("CheckBox2")->setChecked(true);
+    control<QCheckBox>("CheckBox5")->setChecked(false);
+    for (const keypad::ChoiceBox& box : keypad::choiceBoxes()) {
+        QComboBox* choice = main().control<QComboBox>(QString::fromUtf16(box.name));
+        SCOPED_TRACE(choice->objectName().toStdString());
+        // The list's last selection lies elsewhere.
+        choice->setCurrentIndex(choice->count() - 1);
+        choice->setEditText(choice->itemText(1));
+        QTest::keyClick(choice, Qt::Key_Down);
+        EXPECT_EQ(choice->currentText(), choice->itemText(2));
+        // An emptied choice gets its default item on leaving, and steps from it.
+        focusOnItsPage(choice);
+        choice->lineEdit()->selectAll();
+        QTest::keyClick(choice, Qt::Key_Delete);
+        QTest::keyClick(choice, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(choice->currentText(), choice->itemText(box.defaultIndex));
+        QTest::keyClick(choice, Qt::Key_Down);
+        EXPECT_EQ(choice->currentText(), choice->itemText(box.defaultIndex + 1));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "common/TForm8.h"
 #include "keypad/TForm6.h"
 #include "platform/Version.h"
+#include "support/RadioTabStops.h"
 #include "support/ReturnInDialogs.h"
 #include "support/ShownWindow.h"
 
@@ -89,4 +90,10 @@ TEST_F(TastoraWindows, ReturnInADialogPressesNoButtonUnlessTheButtonHasTheFocus)
         QTest::keyClick(forms().Form5->Button1, Qt::Key_Return);
     });
     EXPECT_EQ(forms().Form5->exec(), QDialog::Accepted);
+}
+
+TEST_F(TastoraWindows, OnlyTheCheckedRadioOfAGroupIsATabStop)
+{
+    // The colour-scheme dialog's swatches.
+    expectOnlyTheCheckedRadioIsATabStop(forms().Form5);
 }

@@ -522,7 +522,7 @@ TEST_F(DoorPhoneImageTest, NumberFieldThatIsNoNumberStopsTheWrite)
 
 TEST_F(DoorPhoneImageTest, ANumberFieldTheUserCantReachIsWrittenAsItsDefault)
 {
-    // The two-impulse gap and the tone detection's numbers, disabled by a
+    // The two-impulse gap and the tone detection's numbers, taken away by a
     // rule: a text that is no number goes in as the field's default, a
     // number as itself; the same text in a field the user can reach stops
     // the write.
@@ -540,11 +540,11 @@ TEST_F(DoorPhoneImageTest, ANumberFieldTheUserCantReachIsWrittenAsItsDefault)
         {"TForm10.ComboBox3", "?", false, 15, 200}, {"TForm10.ComboBox3", "", true, 15, -1},
     };
     for (const auto& r : rows) {
-        SCOPED_TRACE(std::string(r.field) + " '" + r.text + "' " + (r.reachable ? "reachable" : "disabled"));
+        SCOPED_TRACE(std::string(r.field) + " '" + r.text + "' " + (r.reachable ? "reachable" : "unreachable"));
         fillDefaultsLike(fields, state);
         const QString field = QString::fromLatin1(r.field);
         fields.setText(field, QString::fromLatin1(r.text));
-        fields.setEnabled(field, r.reachable);
+        fields.reachable.insert(field, r.reachable);
         state.ImageSlots.fill(77);
         const std::optional<ImageFieldError> error = CheckDoorPhoneImage(state, fields);
         if (r.value < 0) {

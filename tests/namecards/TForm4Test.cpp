@@ -8,6 +8,7 @@
 #include "support/ModifiedKeys.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
+#include "support/TextWays.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -452,6 +453,30 @@ TEST_F(CardWindow, ALineTakesOnlyWhatTheFileCanHold)
     EXPECT_EQ(line->text(), "Ř€až");
     QTest::keyClick(line, Qt::Key_Backspace);
     EXPECT_EQ(line->text(), "Ř€a");
+}
+
+TEST_F(CardWindow, EveryWayOfPastingPassesTheLinesFilterAndLimit)
+{
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    // 57 characters, three of which the file's code page has no byte for.
+    const QString pasted = QStringLiteral("Novák ") + QChar(u'\u4E2D') + QString(44, u'x') + QChar(0x200D)
+        + QStringLiteral("\tžluť");
+    ASSERT_EQ(pasted.size(), 57);
+    const QString kept = (QStringLiteral("Novák ") + QString(44, u'x')).left(40);
+    check(CardSize::Size22x62);
+    for (const TextWay& way : textWays()) {
+        SCOPED_TRACE(way.name);
+        QLineEdit* line = window.Edit(2);
+        line->clear();
+        line->setFocus();
+        way.enter(line, pasted);
+        EXPECT_EQ(line->text(), kept);
+        // A greyed line takes nothing.
+        way.enter(window.Edit(3), pasted);
+        EXPECT_TRUE(window.Edit(3)->text().isEmpty());
+    }
+    window.close();
 }
 
 TEST_F(CardWindow, KeysWithModifiersAndFormatCharactersPassTheLinesFilter)

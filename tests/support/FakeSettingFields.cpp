@@ -72,6 +72,11 @@ bool FakeSettingFields::isEnabled(QStringView field) const
     return enabled.value(field.toString(), true);
 }
 
+bool FakeSettingFields::isReachable(QStringView field) const
+{
+    return reachable.value(field.toString(), true);
+}
+
 void FakeSettingFields::prepnitl(int count)
 {
     prepnitlCalls.push_back(count);

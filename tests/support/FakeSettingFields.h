@@ -26,7 +26,8 @@ public:
     bool isChecked(QStringView field) const override;
     void setChecked(QStringView field, bool checked) override;
     void setEnabled(QStringView field, bool enabled) override;
-    bool isEnabled(QStringView field) const override; // true until set otherwise
+    bool isEnabled(QStringView field) const; // true until set otherwise
+    bool isReachable(QStringView field) const override; // true unless `reachable` says otherwise
     void prepnitl(int count) override;
     void EditsToCombos() override;
     void CombosToEdits() override;
@@ -41,6 +42,7 @@ public:
     QHash<QString, QString> texts;
     QHash<QString, bool> checks;
     QHash<QString, bool> enabled;
+    QHash<QString, bool> reachable;
     std::vector<int> prepnitlCalls;
     int editsToCombosCalls = 0;
     int combosToEditsCalls = 0;

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QTest>
+
+#include <functional>
+#include <vector>
+
+// The control that has the focus when `line` is edited: a choice for its
+// edit field, else the field itself.
+inline QWidget* focusTarget(QLineEdit* line)
+{
+    return line->focusProxy() ? line->focusProxy() : line;
+}
+
+// Opens the field's context menu as a right click does and clicks its Paste
+// item; false when no menu opens or its Paste item is off.
+inline bool pasteFromContextMenu(QLineEdit* line)
+{
+    const QPoint at = line->rect().center();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, at, line->mapToGlobal(at));
+    QApplication::sendEvent(line, &click);
+    QPointer<QMenu> menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu)
+        return false;
+    QAction* paste = nullptr;
+    for (QAction* action : menu->actions()) {
+        if (action->text().startsWith(QLineEdit::tr("&Paste")))
+            paste = action;
+    }
+    const bool on = paste && paste->isEnabled();
+    if (on)
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
+    if (menu)
+        menu->close();
+    return on;
+}
+
+// A way a user puts text into a field other than typing it key by key: it
+// puts `text` where that way takes it from (the clipboard, the X
+// selection, the input method) and enters it into the field whose edit
+// field is `line` at its cursor, from where the user would.
+struct TextWay
+{
+    const char* name;
+    std::function<void(QLineEdit* line, const QString& text)> enter;
+    // The middle button drops the selection and pastes where it clicks.
+    bool replacesSelection = true;
+};
+
+inline std::vector<TextWay> textWays()
+{
+    std::vector<TextWay> ways = {
+        {"context menu Paste",
+         [](QLineEdit* line, const QString& text) {
+             QApplication::clipboard()->setText(text);
+             pasteFromContextMenu(line);
+         }},
+        {"Ctrl+V",
+         [](QLineEdit* line, const QString& text) {
+             QApplication::clipboard()->setText(text);
+             QTest::keyClick(focusTarget(line), Qt::Key_V, Qt::ControlModifier);
+         }},
+        {"Shift+Insert",
+         [](QLineEdit* line, const QString& text) {
+             QApplication::clipboard()->setText(text);
+             QTest::keyClick(focusTarget(line), Qt::Key_Insert, Qt::ShiftModifier);
+         }},
+        {"input method",
+         [](QLineEdit* line, const QString& text) {
+             QInputMethodEvent commit;
+             commit.setCommitString(text);
+             QApplication::sendEvent(focusTarget(line), &commit);
+         }},
+    };
+    // The X selection's paste, where the platform has one.
+    if (QApplication::clipboard()->supportsSelection()) {
+        ways.push_back({"middle button",
+                        [](QLineEdit* line, const QString& text) {
+                            QApplication::clipboard()->setText(text, QClipboard::Selection);
+                            const QRect cursor = line->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+                            QTest::mouseClick(line, Qt::MiddleButton, {}, cursor.center());
+                        },
+                        false});
+    }
+    return ways;
+}
