@@ -27,43 +27,39 @@ SaveFailure notRegular()
     return {InOutError::AccessDenied, QStringLiteral("Not a regular file")};
 }
 
-// Writes `size` bytes at offset 0 on; `done` counts the bytes that got
-// there. 0 or the errno of the write that failed.
-int writeAt(int fd, const char* data, qsizetype size, qsizetype& done)
+// Runs `io` (pread or pwrite) until `size` bytes from offset 0 on are
+// done; `done` counts them. 0 or the errno of the call that failed.
+template <typename Io, typename Bytes>
+int wholeAt(Io io, int fd, Bytes* data, qsizetype size, qsizetype& done)
 {
     done = 0;
     while (done < size) {
-        const ssize_t n = ::pwrite(fd, data + done, std::size_t(size - done), off_t(done));
+        const ssize_t n = io(fd, data + done, std::size_t(size - done), off_t(done));
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
             return errno;
         if (n == 0)
-            return EIO;
+            return EIO; // a write that takes nothing, or a file shorter than it said a moment ago
         done += n;
     }
     return 0;
 }
 
-bool cutTo(int fd, qint64 size)
+int writeAt(int fd, const char* data, qsizetype size, qsizetype& done)
 {
-    return ::ftruncate(fd, off_t(size)) == 0;
+    return wholeAt(::pwrite, fd, data, size, done);
 }
 
 int readAt(int fd, char* data, qsizetype size)
 {
     qsizetype done = 0;
-    while (done < size) {
-        const ssize_t n = ::pread(fd, data + done, std::size_t(size - done), off_t(done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return errno;
-        if (n == 0)
-            return EIO; // shorter than it said a moment ago
-        done += n;
-    }
-    return 0;
+    return wholeAt(::pread, fd, data, size, done);
+}
+
+bool cutTo(int fd, qint64 size)
+{
+    return ::ftruncate(fd, off_t(size)) == 0;
 }
 
 // A new file beside `target`, named after it, readable and writable as the

@@ -51,6 +51,16 @@ protected:
             }
         }
     }
+
+    // The rule's field, enabled, on its page and with the focus.
+    QWidget* focusField(const doorphone::FieldRule& rule)
+    {
+        QWidget* f = field(rule.name);
+        f->setEnabled(true);
+        showPageOf(f);
+        f->setFocus();
+        return f;
+    }
 };
 
 } // namespace
@@ -84,10 +94,7 @@ TEST_F(FieldsWindow, KeysWithModifiersAndFormatCharactersPassTheFieldsFilter)
 {
     for (const doorphone::FieldRule& rule : doorphone::fieldRules()) {
         SCOPED_TRACE(rule.name);
-        QWidget* f = field(rule.name);
-        f->setEnabled(true);
-        showPageOf(f);
-        f->setFocus();
+        focusField(rule);
         const QString name = QString::fromLatin1(rule.name);
         // "1" passes every filter: a full field takes nothing more.
         const QString full(rule.maxLength, u'1');
@@ -112,10 +119,7 @@ TEST_F(FieldsWindow, EveryWayOfPastingPassesTheFieldsFilterAndLimit)
     const QString pasted = QStringLiteral("1a2") + QChar(0x200D) + QStringLiteral("s,9\b5hpr3");
     for (const doorphone::FieldRule& rule : doorphone::fieldRules()) {
         SCOPED_TRACE(rule.name);
-        QWidget* f = field(rule.name);
-        f->setEnabled(true);
-        showPageOf(f);
-        f->setFocus();
+        QWidget* f = focusField(rule);
         auto* box = qobject_cast<QComboBox*>(f);
         QLineEdit* line = box ? box->lineEdit() : edit(rule.name);
         const QString name = QString::fromLatin1(rule.name);
