@@ -51,11 +51,9 @@ std::optional<LanguageFile> OpenLanguageFile(const QString& workDir, QString wan
 {
     // Config.ini keeps the name in cp1250: a name it would give back as
     // another is never taken, so the next start finds the same file.
-    const QString name = workfolder::fileNamePart(wanted);
-    if (const std::optional<QString> character = cp1250::firstUnencodable(name)) {
-        dialogs::ShowMessage(QString::fromUtf16(MissingFileText) + QStringLiteral("\n\n")
-                             + filemessages::cantStore(wanted, QStringLiteral("Config.ini"), QStringLiteral("name"),
-                                                       *character));
+    if (const std::optional<QString> refusal = filemessages::cantStore(
+            wanted, workfolder::fileNamePart(wanted), QStringLiteral("Config.ini"), QStringLiteral("name"))) {
+        dialogs::ShowMessage(QString::fromUtf16(MissingFileText) + QStringLiteral("\n\n") + *refusal);
         return std::nullopt;
     }
     if (!FindLanguageFile(workDir, wanted)) {

@@ -1,6 +1,5 @@
 #include "LogoPicture.h"
 
-#include "platform/Cp1250.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorEdge.h"
 #include "platform/FileMessages.h"
@@ -26,9 +25,9 @@ std::optional<QImage> ChooseLogo(const LogoChoice& choice)
     if (!chosen)
         return std::nullopt; // cancelling changes nothing
     const QString name = workfolder::fileNamePart(*chosen);
-    if (const std::optional<QString> character = cp1250::firstUnencodable(name))
-        throw AppError(filemessages::cantStore(*chosen, QStringLiteral("The language file"), QStringLiteral("name"),
-                                               *character));
+    if (const std::optional<QString> refusal =
+            filemessages::cantStore(*chosen, name, QStringLiteral("The language file"), QStringLiteral("name")))
+        throw AppError(*refusal);
     const QImage picture = loadPicture(*chosen);
     if (picture.height() > choice.maxSize.height() || picture.width() > choice.maxSize.width()) {
         dialogs::ShowMessage(choice.tooLargeText);

@@ -329,9 +329,9 @@ void TForm4::PictureButtonClick(int p)
     // can't hold, like a picture that can't be loaded, raises here and
     // changes nothing; the panel keeps the picture it shows, which is the
     // one saved and printed.
-    if (const std::optional<QString> character = cp1250::firstUnencodable(*chosen))
-        throw AppError(filemessages::cantStore(*chosen, QStringLiteral("The name-card file"), QStringLiteral("path"),
-                                               *character));
+    if (const std::optional<QString> refusal =
+            filemessages::cantStore(*chosen, *chosen, QStringLiteral("The name-card file"), QStringLiteral("path")))
+        throw AppError(*refusal);
     const QImage picture = loadPicture(*chosen);
     PictureFile[at] = *chosen;
     if (picture.height() > MaxPictureHeight || picture.width() > MaxPictureWidth) {

@@ -1,5 +1,7 @@
 #include "FileMessages.h"
 
+#include "Cp1250.h"
+
 #include <QList>
 
 namespace filemessages {
@@ -25,8 +27,13 @@ QString cantCreate(const QString& path, const QString& reason)
     return QStringLiteral("Cannot create file \"%1\". %2").arg(path, reason);
 }
 
-QString cantStore(const QString& path, const QString& holder, const QString& part, const QString& character)
+std::optional<QString> cantStore(const QString& path, const QString& stored, const QString& holder,
+                                 const QString& part)
 {
+    const std::optional<QString> unencodable = cp1250::firstUnencodable(stored);
+    if (!unencodable)
+        return std::nullopt;
+    const QString& character = *unencodable;
     const QList<uint> codePoints = character.toUcs4();
     const QString codePoint = QString::number(codePoints.value(0), 16).toUpper().rightJustified(4, u'0');
     return QStringLiteral("Cannot use file \"%1\". %2 can't store its %3: code page 1250 has no character \"%4\" (U+%5).")

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // How the programs tell that a file the user chose could not be read or
 // written: the message names the file and says why, so a user can tell a
 // missing file from a folder, a pipe or one too large.
@@ -22,9 +24,11 @@ QString cantWrite(const QString& path, const QString& reason);
 // file anew.
 QString cantCreate(const QString& path, const QString& reason);
 
+// A file the user chose whose name or path (`stored`, the `part` of it that
+// goes into `holder`, a cp1250 file) would come back as something else:
 // "Cannot use file "<path>". <holder> can't store its <part>: code page 1250
-// has no character "<character>" (U+XXXX)." A file the user chose whose name
-// or path would come back from `holder`, a cp1250 file, as something else.
-QString cantStore(const QString& path, const QString& holder, const QString& part, const QString& character);
+// has no character "<character>" (U+XXXX)." Nothing when cp1250 holds it.
+std::optional<QString> cantStore(const QString& path, const QString& stored, const QString& holder,
+                                 const QString& part);
 
 } // namespace filemessages
