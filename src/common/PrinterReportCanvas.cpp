@@ -19,30 +19,18 @@ QString oneLine(const QString& text)
 
 PrinterReportCanvas::PrinterReportCanvas(QPrinter& printer, const QString& jobTitle)
     : printer_(printer)
+    , job_(printer, jobTitle)
+    , painter_(job_.painter())
     , font_(QStringLiteral("Arial"))
 {
     font_.setStyleHint(QFont::SansSerif);
-    printer_.setDocName(jobTitle);
-    if (!painter_.begin(&printer_))
-        throw AppError(printer_.isValid() ? QStringLiteral("Printing failed")
-                                          : QStringLiteral("Printer selected is not valid"));
     painter_.setFont(font_);
     painter_.setPen(Qt::black);
 }
 
-PrinterReportCanvas::~PrinterReportCanvas()
-{
-    if (painter_.isActive()) {
-        printer_.abort();
-        painter_.end();
-    }
-}
-
 void PrinterReportCanvas::finish()
 {
-    painter_.end();
-    if (printer_.printerState() == QPrinter::Error)
-        throw AppError(QStringLiteral("Printing failed"));
+    job_.finish();
 }
 
 int PrinterReportCanvas::pageWidth() const

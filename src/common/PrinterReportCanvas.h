@@ -1,9 +1,9 @@
 #pragma once
 
 #include "ReportCanvas.h"
+#include "platform/PrintJob.h"
 
 #include <QFont>
-#include <QPainter>
 
 class QPrinter;
 
@@ -14,12 +14,8 @@ class PrinterReportCanvas final : public ReportCanvas
 public:
     // Starts the job `jobTitle`; raises AppError when the printer can't start it.
     PrinterReportCanvas(QPrinter& printer, const QString& jobTitle);
-    // A job left unfinished (an error on the way) is aborted.
-    ~PrinterReportCanvas() override;
-    PrinterReportCanvas(const PrinterReportCanvas&) = delete;
-    PrinterReportCanvas& operator=(const PrinterReportCanvas&) = delete;
-
-    // Ends the job; raises AppError when the printer reports a failure.
+    // Ends the job; raises AppError when the printer reports a failure or
+    // the file printed to can't be written (PrintJob).
     void finish();
 
     int pageWidth() const override;
@@ -35,7 +31,8 @@ public:
 
 private:
     QPrinter& printer_;
-    QPainter painter_;
+    PrintJob job_;
+    QPainter& painter_;
     QFont font_;
     QColor brush_;
     bool solidBrush_ = false;

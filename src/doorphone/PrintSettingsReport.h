@@ -15,7 +15,9 @@ class TForm10;
 void WriteSettingsReport(ReportCanvas& canvas, ReportState& state, TForm1& window, const TForm10& dialog);
 
 // Shows the print dialog for `printer` and prints the settings report on it;
-// a cancelled dialog prints nothing. A printer failure raises AppError.
+// a cancelled dialog prints nothing. A printer failure raises AppError; a
+// file printed to that can't be written is told with its name and the
+// reason, and an existing one stays as it was (PrintJob).
 void PrintSettingsReport(TForm1& window, const TForm10& dialog, QPrinter& printer);
 
 } // namespace doorphone

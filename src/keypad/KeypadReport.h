@@ -16,7 +16,9 @@ void WriteKeypadReport(ReportCanvas& canvas, ReportState& state, const TForm1& w
 
 // Shows the print dialog for `printer` and prints the report on it as the
 // job "VelaKeyBoard print"; a cancelled dialog prints nothing. A printer
-// failure raises AppError.
+// failure raises AppError; a file printed to that can't be written is told
+// with its name and the reason, and an existing one stays as it was
+// (PrintJob).
 void PrintSettings(const TForm1& window, QPrinter& printer);
 
 } // namespace keypad

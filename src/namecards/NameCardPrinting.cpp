@@ -2,10 +2,9 @@
 
 #include "NameCardLayout.h"
 #include "PainterCardCanvas.h"
-#include "platform/ErrorEdge.h"
 #include "platform/JpegImage.h"
+#include "platform/PrintJob.h"
 
-#include <QPainter>
 #include <QPrinter>
 
 namespace namecards {
@@ -35,13 +34,10 @@ PlacePictures loadDrawnPictures(const QPrinter& printer, const NameCards& cards,
 void PrintNameCards(QPrinter& printer, const NameCards& cards, const std::array<bool, CardCount>& panelHasPicture)
 {
     const PlacePictures pictures = loadDrawnPictures(printer, cards, panelHasPicture);
-    printer.setDocName(QStringLiteral("Label VelaDoorPhone"));
-    QPainter painter;
-    if (!painter.begin(&printer))
-        throw AppError(QStringLiteral("The printer could not start the print job"));
-    PainterCardCanvas canvas(painter, printer);
+    PrintJob job(printer, QStringLiteral("Label VelaDoorPhone"));
+    PainterCardCanvas canvas(job.painter(), printer);
     NameCardLayout(canvas).printCards(cards, panelHasPicture, pictures);
-    painter.end();
+    job.finish();
 }
 
 } // namespace namecards

@@ -68,8 +68,22 @@ TEST_F(PdfPrinter, PrintsEveryPageTheRoutineStarts)
     EXPECT_EQ(pdfPageCount(bytes), 3);
 }
 
-TEST_F(PdfPrinter, AJobThatCannotStartIsAnError)
+// A job with neither a printer nor a file can't start; a file that can't be
+// written is told, with its name, when the job ends.
+TEST_F(PdfPrinter, AJobThatCannotStartOrEndIsAnError)
 {
-    printer.setOutputFileName(dir.file(QStringLiteral("missing/report.pdf")));
-    EXPECT_THROW(PrinterReportCanvas(printer, QStringLiteral("Orvex-Manager print")), AppError);
+    const auto shown = [this] {
+        try {
+            PrinterReportCanvas canvas(printer, QStringLiteral("Orvex-Manager print"));
+            canvas.finish();
+        } catch (const AppError& e) {
+            return e.text();
+        }
+        return QStringLiteral("printed");
+    };
+    const QString missing = dir.file(QStringLiteral("missing/report.pdf"));
+    printer.setOutputFileName(missing);
+    EXPECT_EQ(shown(), "Unable to write to " + missing + ". File not found");
+    printer.setOutputFileName(QString());
+    EXPECT_EQ(shown(), "Printing failed");
 }

@@ -6,6 +6,7 @@
 #include "support/PdfPages.h"
 #include "support/PdfPrintDialogs.h"
 #include "support/RecordingReportCanvas.h"
+#include "support/StoppedPrints.h"
 
 #include <QAction>
 #include <QApplication>
@@ -390,14 +391,27 @@ TEST_F(SettingsReport, CancelledDialogPrintsNothing)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
-TEST_F(SettingsReport, PrinterFailureIsShownAndTheCommandRecovers)
+TEST_F(SettingsReport, AFileThatCantBeWrittenIsToldAndTheCommandRecovers)
 {
     PdfPrintDialogs printing(dialogs, dir.file("missing/report.pdf"));
     dialogs.answerPrint(true);
     main().isknastaven1->trigger();
-    EXPECT_EQ(dialogs.messages, QStringList{"Printing failed"});
+    EXPECT_EQ(dialogs.messages, QStringList{"Unable to write to " + dir.file("missing/report.pdf") + ". File not found"});
     EXPECT_TRUE(main().isknastaven1->isEnabled());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(SettingsReport, APrintToAFullDiskIsToldAndKeepsTheOldFile)
+{
+    PdfPrintDialogs printing(dialogs, pdfPath);
+    expectStoppedPrintsToldAndOldPdfKept([&](const QString& pdf) {
+        printing.pdf = pdf;
+        dialogs.messages.clear();
+        dialogs.answerPrint(true);
+        main().isknastaven1->trigger();
+        EXPECT_TRUE(main().isknastaven1->isEnabled());
+        return dialogs.messages;
+    });
 }
 
 TEST_F(SettingsReport, TheFocusedFieldCountsBeforeThePrint)

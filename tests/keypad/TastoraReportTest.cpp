@@ -5,6 +5,7 @@
 #include "support/PdfPages.h"
 #include "support/PdfPrintDialogs.h"
 #include "support/RecordingReportCanvas.h"
+#include "support/StoppedPrints.h"
 
 #include <QAction>
 #include <QApplication>
@@ -195,7 +196,20 @@ TEST_F(TastoraReport, ACancelledDialogPrintsNothingAndAFailureIsShown)
     PdfPrintDialogs printing(dialogs, dir.file("missing/report.pdf"));
     dialogs.answerPrint(true);
     main().isk1->trigger();
-    EXPECT_EQ(dialogs.messages, QStringList{"Printing failed"});
+    EXPECT_EQ(dialogs.messages, QStringList{"Unable to write to " + dir.file("missing/report.pdf") + ". File not found"});
     EXPECT_TRUE(main().isk1->isEnabled());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(TastoraReport, APrintToAFullDiskIsToldAndKeepsTheOldFile)
+{
+    PdfPrintDialogs printing(dialogs, pdfPath);
+    expectStoppedPrintsToldAndOldPdfKept([&](const QString& pdf) {
+        printing.pdf = pdf;
+        dialogs.messages.clear();
+        dialogs.answerPrint(true);
+        main().isk1->trigger();
+        EXPECT_TRUE(main().isk1->isEnabled());
+        return dialogs.messages;
+    });
 }

@@ -7,6 +7,7 @@
 #include "platform/Cp1250.h"
 #include "support/ModifiedKeys.h"
 #include "support/ScriptedDialogs.h"
+#include "support/StoppedPrints.h"
 #include "support/TempFolder.h"
 #include "support/TextWays.h"
 
@@ -577,6 +578,19 @@ TEST_F(CardPrint, PrintingMakesOneJob)
     EXPECT_TRUE(window.Button1->isEnabled());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(dialogs.unexpected.isEmpty());
+}
+
+TEST_F(CardPrint, APrintToAFullDiskIsToldAndKeepsTheOldFile)
+{
+    expectStoppedPrintsToldAndOldPdfKept([&](const QString& pdf) {
+        host.printer().setOutputFileName(pdf);
+        dialogs.messages.clear();
+        dialogs.answerPrint(true);
+        window.Button1->click();
+        EXPECT_TRUE(window.Button1->isEnabled());
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        return dialogs.messages;
+    });
 }
 
 TEST_F(CardPrint, APictureThatCantBeLoadedIsToldAndNothingPrints)

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "support/FileSizeLimit.h"
+#include "support/ReadOnlyFolder.h"
+#include "support/TempFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+// Prints to the PDF file at the path it is given, as the print dialog's
+// "Print to File (PDF)" does, and returns the messages the print showed.
+using PrintToPdf = std::function<QStringList(const QString& pdf)>;
+
+// A print to a PDF file that a full disk stops part-way, whichever print
+// it is: over a PDF that is there, as a new one, and over one in a folder
+// that takes no new file (where it is rewritten in place). Each is told
+// with the file and the reason, leaves the old PDF byte for byte and
+// nothing beside it; without the limit the same print goes through.
+inline void expectStoppedPrintsToldAndOldPdfKept(const PrintToPdf& print)
+{
+    // Below every print's size; the old file fits under it, as a 4029-byte
+    // report that a cut 4096-byte one once replaced.
+    constexpr rlim_t Limit = 4096;
+    const QByteArray oldPdf = "%PDF-1.4\n" + QByteArray(4020, 'o');
+    const struct
+    {
+        const char* what;
+        bool oldFile;
+        bool readOnlyFolder;
+    } cases[] = {
+        {"over an existing PDF", true, false},
+        {"a new PDF", false, false},
+        {"over an existing PDF in a folder that takes no new file", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TempFolder dir;
+        const QString pdf = dir.file("print.pdf");
+        if (c.oldFile)
+            dir.write("print.pdf", oldPdf);
+        QStringList shown;
+        {
+            std::optional<ReadOnlyFolder> readOnly;
+            if (c.readOnlyFolder)
+                readOnly.emplace(dir.path());
+            const FileSizeLimit stop(Limit);
+            shown = print(pdf);
+        }
+        EXPECT_EQ(shown, QStringList{QStringLiteral("Unable to write to %1. Disk full").arg(pdf)});
+        const QStringList left = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        if (c.oldFile) {
+            const QByteArray kept = dir.read("print.pdf");
+            EXPECT_TRUE(kept == oldPdf) << "the old PDF is now " << kept.size() << " bytes: " << kept.left(9).data();
+            EXPECT_EQ(left, QStringList{"print.pdf"});
+        } else {
+            EXPECT_EQ(left, QStringList());
+        }
+
+        EXPECT_EQ(print(pdf), QStringList());
+        const QByteArray printed = dir.read("print.pdf");
+        EXPECT_TRUE(printed.startsWith("%PDF") && printed.size() > qsizetype(Limit)) << printed.size();
+    }
+}
