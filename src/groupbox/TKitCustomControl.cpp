@@ -175,6 +175,12 @@ void TKitCustomControl::SetFaceController(TKitFaceController* value)
     update();
 }
 
+void TKitCustomControl::EndUpdate(bool notify)
+{
+    if (notify)
+        Changed(nullptr);
+}
+
 void TKitCustomControl::SetMovable(bool value)
 {
     movable_ = value;

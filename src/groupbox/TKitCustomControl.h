@@ -71,6 +71,9 @@ public:
     void SetFaceController(TKitFaceController* value);
 
     bool MouseAbove() const { return mouseAbove_; }
+    // The end of a batch of changes to what the control shows (a face
+    // controller's settings): with Notify it repaints with them.
+    void EndUpdate(bool notify);
 
     bool Movable() const override { return movable_; }
     void SetMovable(bool value) override;

@@ -697,3 +697,30 @@ TEST_F(ControlBase, TheBevelPanelsSizeGripSitsInsideItsBevel)
     // The drag rectangle stays the whole client area.
     EXPECT_EQ(panel.DragRect(), Rect(0, 0, 100, 60));
 }
+
+namespace {
+
+// Counts what its change handler hears.
+class HeardPanel : public TKitCustomPanel
+{
+public:
+    QList<QObject*> heard;
+
+protected:
+    void Changed(QObject* sender) override
+    {
+        heard.append(sender);
+        TKitCustomPanel::Changed(sender);
+    }
+};
+
+} // namespace
+
+TEST_F(ControlBase, EndUpdateShowsTheChangesWhenAsked)
+{
+    HeardPanel panel;
+    panel.EndUpdate(false);
+    EXPECT_TRUE(panel.heard.isEmpty());
+    panel.EndUpdate(true);
+    EXPECT_EQ(panel.heard, QList<QObject*>{nullptr});
+}
