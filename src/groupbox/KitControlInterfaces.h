@@ -9,6 +9,7 @@
 
 class QImage;
 class QObject;
+class QWidget;
 class TKitCanvas;
 
 // An event that tells only who sent it.
@@ -104,4 +105,8 @@ public:
     // Repaints with the current background and has the children that use it
     // do the same.
     virtual void BackUpdate() = 0;
+    // The control's children, by index: a child that is no widget (a
+    // layout, a helper object) is nullptr.
+    virtual QWidget* BackControl(int index) const = 0;
+    virtual int BackControlCount() const = 0;
 };

@@ -354,6 +354,16 @@ void TKitCustomControl::BackUpdate()
     UpdateBackChildren(*this);
 }
 
+QWidget* TKitCustomControl::BackControl(int index) const
+{
+    return index >= 0 && index < children().size() ? qobject_cast<QWidget*>(children().at(index)) : nullptr;
+}
+
+int TKitCustomControl::BackControlCount() const
+{
+    return int(children().size());
+}
+
 void TKitCustomControl::DoThemeChanged()
 {
     update();

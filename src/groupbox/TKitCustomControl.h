@@ -125,6 +125,8 @@ public:
     bool IsTransparent() const override;
     QPoint MapBackPoint(QPoint point) const override;
     void BackUpdate() override;
+    QWidget* BackControl(int index) const override;
+    int BackControlCount() const override;
 
 protected:
     // The visual style changed: repaint, and tell the child controls.

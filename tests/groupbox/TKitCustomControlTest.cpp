@@ -71,6 +71,8 @@ public:
     bool IsTransparent() const override { return false; }
     QPoint MapBackPoint(QPoint point) const override { return point; }
     void BackUpdate() override {}
+    QWidget* BackControl(int /*index*/) const override { return nullptr; }
+    int BackControlCount() const override { return 0; }
 };
 
 // A box with no border of its own, so that all of it shows its background.
@@ -723,4 +725,47 @@ TEST_F(ControlBase, EndUpdateShowsTheChangesWhenAsked)
     EXPECT_TRUE(panel.heard.isEmpty());
     panel.EndUpdate(true);
     EXPECT_EQ(panel.heard, QList<QObject*>{nullptr});
+}
+
+namespace {
+
+// Counts the back updates it is asked for.
+class CountingPanel : public TKitCustomPanel
+{
+public:
+    using TKitCustomPanel::TKitCustomPanel;
+    int updates = 0;
+    void BackUpdate() override
+    {
+        ++updates;
+        TKitCustomPanel::BackUpdate();
+    }
+};
+
+} // namespace
+
+TEST_F(ControlBase, ABackUpdateReachesEveryChildThatUsesTheBackground)
+{
+    CountingPanel outer;
+    auto* layout = new QHBoxLayout(&outer);
+    auto* first = new CountingPanel(&outer);
+    auto* label = new QWidget(&outer);
+    auto* second = new CountingPanel(&outer);
+    auto* grandChild = new CountingPanel(first);
+    layout->addWidget(label);
+
+    ASSERT_EQ(outer.BackControlCount(), 4);
+    EXPECT_EQ(outer.BackControl(0), nullptr); // the layout
+    EXPECT_EQ(outer.BackControl(1), first);
+    EXPECT_EQ(outer.BackControl(2), label);
+    EXPECT_EQ(outer.BackControl(3), second);
+    EXPECT_EQ(outer.BackControl(4), nullptr);
+    EXPECT_EQ(outer.BackControl(-1), nullptr);
+
+    outer.BackUpdate();
+    EXPECT_EQ(outer.updates, 1);
+    EXPECT_EQ(first->updates, 1);
+    EXPECT_EQ(second->updates, 1);
+    // Through its own parent.
+    EXPECT_EQ(grandChild->updates, 1);
 }
