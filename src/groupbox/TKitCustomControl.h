@@ -92,8 +92,9 @@ public:
     // What a press at Point (the control's coordinates) does: htClient in
     // the client area, htBorder on the control's own window border, a sizing
     // code on a sizeable control's border band, htCaption in a movable
-    // control's drag rectangle. Without hit testing, and for a control its
-    // parent's layout places (it is aligned), only sizing or nothing.
+    // control's drag rectangle. With hit testing off only htClient or
+    // htBorder; a control its parent's layout places (it is aligned) is
+    // sized but never moved.
     int HitTest(QPoint point) const;
 
     // The settings of the control's state in its face controller, else the
