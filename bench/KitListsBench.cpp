@@ -1,11 +1,13 @@
 // Times the kit's list operations at growing sizes: each operation on n
 // items, for n doubling up to --max (default 65536, the most items a stored
-// list holds; above it the reading cases time only the refused count). The
-// growth column is the time at the largest n over the time at half of it:
-// about 2 for an operation that takes linear time, about 4 for quadratic.
+// list holds; above it the reading cases time the refusal of the count, and
+// an operation the kit refuses at a size shows "refused" there). The growth
+// column is the time at the largest n over the time at half of it: about 2
+// for an operation that takes linear time, about 4 for quadratic.
 // Times are the process's CPU time of the timed step only, the median of
 // --runs runs; building the list before it is not counted.
 
+#include "groupbox/KitError.h"
 #include "groupbox/TKitBaseController.h"
 #include "groupbox/TKitChangeLink.h"
 #include "groupbox/TKitFaceController.h"
@@ -22,6 +24,7 @@
 #include <ctime>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -319,24 +322,36 @@ int main(int argc, char** argv)
         if (!QString::fromUtf8(c.name).contains(only))
             continue;
         std::printf("%-52s", c.name);
-        double previous = 0;
-        double last = 0;
+        // No time for a size the kit refuses.
+        std::optional<double> previous;
+        std::optional<double> last;
         for (const int n : sizes) {
             std::vector<double> times;
-            for (int run = 0; run < runs; ++run) {
-                std::function<void()> step = c.prepare(n);
-                const double start = cpuMs();
-                step();
-                times.push_back(cpuMs() - start);
+            for (int run = 0; run < runs && times.size() == std::size_t(run); ++run) {
+                try {
+                    std::function<void()> step = c.prepare(n);
+                    const double start = cpuMs();
+                    step();
+                    times.push_back(cpuMs() - start);
+                } catch (const KitError&) {
+                    // Refused at this size: a result, not a time.
+                }
             }
-            std::sort(times.begin(), times.end());
-            last = times[times.size() / 2];
-            std::printf(" %6.1f ms", last);
+            previous = last;
+            if (times.size() == std::size_t(runs)) {
+                std::sort(times.begin(), times.end());
+                last = times[times.size() / 2];
+                std::printf(" %6.1f ms", *last);
+            } else {
+                last.reset();
+                std::printf(" %9s", "refused");
+            }
             std::fflush(stdout);
-            if (n != sizes.back())
-                previous = last;
         }
-        std::printf("  %5.1f\n", previous > 0 ? last / previous : 0.0);
+        if (previous && last && *previous > 0)
+            std::printf("  %5.1f\n", *last / *previous);
+        else
+            std::printf("  %5s\n", "-");
     }
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "KitControlInterfaces.h"
 
+#include <QPointer>
 #include <QWidget>
 
 namespace {
@@ -61,10 +62,18 @@ QPoint MapToParentBack(const QWidget& control, QPoint point)
 
 void UpdateBackChildren(const QWidget& control)
 {
-    if (!dynamic_cast<const IKitBackground*>(&control))
+    const auto* self = dynamic_cast<const IKitBackground*>(&control);
+    if (!self)
         return;
-    for (QWidget* child : control.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (IKitBackground* background = backgroundOf(child))
+    // Taken first: a child's update may add or free children.
+    QList<QPointer<QWidget>> children;
+    for (int i = 0; i < self->BackControlCount(); ++i) {
+        if (QWidget* child = self->BackControl(i))
+            children.append(child);
+    }
+    for (const QPointer<QWidget>& child : children) {
+        IKitBackground* background = child ? backgroundOf(child) : nullptr;
+        if (background && background != self)
             background->BackUpdate();
     }
 }

@@ -11,6 +11,7 @@ inline constexpr TColor clWhite = 0xFFFFFF;
 inline constexpr TColor clBlue = 0xFF0000;
 inline constexpr TColor clNone = 0x1FFFFFFF;
 inline constexpr TColor clBackground = TColor(0xFF000001);
+inline constexpr TColor clWindowFrame = TColor(0xFF000006);
 inline constexpr TColor clWindowText = TColor(0xFF000008);
 inline constexpr TColor clBtnFace = TColor(0xFF00000F);
 inline constexpr TColor clBtnShadow = TColor(0xFF000010);

@@ -30,6 +30,36 @@ TColor FaceControlColor(const QObject& control)
     return state ? state->StateColor() : clBackground;
 }
 
+namespace {
+
+bool controlAnswer(const QObject& control, bool (IKitControlState::*query)() const)
+{
+    const auto* state = dynamic_cast<const IKitControlState*>(&control);
+    return state && (state->*query)();
+}
+
+} // namespace
+
+bool FaceControlTransparent(const QObject& control)
+{
+    return controlAnswer(control, &IKitControlState::StateTransparent);
+}
+
+bool FaceControlCtlXP(const QObject& control)
+{
+    return controlAnswer(control, &IKitControlState::StateCtlXP);
+}
+
+bool FaceControlThemed(const QObject& control)
+{
+    return controlAnswer(control, &IKitControlState::StateThemed);
+}
+
+bool FaceControlCtl3D(const QObject& control)
+{
+    return controlAnswer(control, &IKitControlState::StateCtl3D);
+}
+
 TKitStateKey FaceStateKey(const QObject& control)
 {
     const TKitStateRegistry& states = ControlStates();
@@ -61,6 +91,22 @@ bool FaceStateThemed(const TKitFaceController* controller, const QObject& contro
 {
     if (const auto* settings = FaceStateObject<TKitCtlSettings>(controller, control))
         return settings->GetValue(TKitCtlSettings::CtlXP);
-    const auto* state = dynamic_cast<const IKitControlState*>(&control);
-    return state && state->StateThemed();
+    return FaceControlThemed(control);
+}
+
+bool FaceStateTransparent(const TKitFaceController* controller, const QObject& control)
+{
+    if (const auto* settings = FaceStateObject<TKitCtlSettings>(controller, control))
+        return settings->GetValue(TKitCtlSettings::Transparent);
+    return FaceControlTransparent(control);
+}
+
+bool FaceStateCtlXP(const TKitFaceController* /*controller*/, const QObject& control)
+{
+    return FaceControlCtlXP(control);
+}
+
+bool FaceStateCtl3D(const TKitFaceController* /*controller*/, const QObject& control)
+{
+    return FaceControlCtl3D(control);
 }

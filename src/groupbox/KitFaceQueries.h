@@ -13,6 +13,13 @@ class QObject;
 TKitStateAttributes FaceAttributes(const QObject& control);
 // The control's colour; clBackground for a control that doesn't tell.
 TColor FaceControlColor(const QObject& control);
+// The control's own Transparent, CtlXP (asked for itself, and as whether it
+// would draw through the visual style) and Ctl3D; False for a control that
+// doesn't tell.
+bool FaceControlTransparent(const QObject& control);
+bool FaceControlCtlXP(const QObject& control);
+bool FaceControlThemed(const QObject& control);
+bool FaceControlCtl3D(const QObject& control);
 
 // The named state the control is in (see ControlStates), as its key.
 TKitStateKey FaceStateKey(const QObject& control);
@@ -22,7 +29,8 @@ TKitStateKey FaceStateKey(const QObject& control);
 const TKitFaceItem* FaceCurrentItem(const TKitFaceController* controller, const QObject& control);
 
 // The first settings object of class T in the control's current item, or
-// nullptr.
+// nullptr: the state's font (TKitFont), 3D caption (TKit3DCaption), fill
+// (TKitFillObject), bitmap effect or bevel.
 template <typename T>
 T* FaceStateObject(const TKitFaceController* controller, const QObject& control)
 {
@@ -41,3 +49,9 @@ TColor FaceStateColor(const TKitFaceController* controller, const QObject& contr
 // CtlXP of the current item's first control settings, else whether the
 // control itself would draw through the visual style.
 bool FaceStateThemed(const TKitFaceController* controller, const QObject& control);
+// Transparent of the current item's first control settings, else the
+// control's own.
+bool FaceStateTransparent(const TKitFaceController* controller, const QObject& control);
+// A state has no CtlXP or Ctl3D of its own: the control's.
+bool FaceStateCtlXP(const TKitFaceController* controller, const QObject& control);
+bool FaceStateCtl3D(const TKitFaceController* controller, const QObject& control);

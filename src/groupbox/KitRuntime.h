@@ -2,7 +2,9 @@
 
 #include <QString>
 
+#include <array>
 #include <memory>
+#include <string_view>
 
 class KitXPStyles;
 class TKitApplication;
@@ -19,9 +21,13 @@ class TKitContainer;
 //  2. The application object (KitApplicationObject) with its running-copy
 //     mark, timer pool and settings store.
 //  3. The global resource container (GlobalContainer), created empty.
-//  4. The button style needs no state: nothing reads it.
+//  4. The button style, the first of ButtonStyleNames.
 //  5. The visual-style binding and its theme manager.
 // None of this shows a window or writes a file. One runtime at a time.
+// The looks a kit button can take, by name: the platform's own, then two
+// older ones.
+inline constexpr std::array<std::string_view, 3> ButtonStyleNames = {"", "nbsWin31", "nbsWin40"};
+
 class KitRuntime
 {
 public:
@@ -34,9 +40,12 @@ public:
     TKitApplication& Application() const { return *application_; }
     TKitContainer& Container() const { return *container_; }
     KitXPStyles& VisualStyles() const { return *visualStyles_; }
+    // The current button style: an index into ButtonStyleNames.
+    int ButtonStyle() const { return buttonStyle_; }
 
 private:
     std::unique_ptr<TKitApplication> application_;
     std::unique_ptr<TKitContainer> container_;
+    int buttonStyle_ = 0;
     std::unique_ptr<KitXPStyles> visualStyles_;
 };

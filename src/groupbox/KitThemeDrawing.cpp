@@ -2,6 +2,7 @@
 
 #include "KitSystemColors.h"
 
+#include <QFrame>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
@@ -79,4 +80,40 @@ bool DrawParentBackground(const QWidget& control, QPainter& painter, const QRect
     parent->render(&picture, QPoint(), QRegion(area.translated(control.pos())), QWidget::DrawWindowBackground);
     painter.drawPixmap(area.topLeft(), picture);
     return true;
+}
+
+int WindowBorderWidth(const QWidget& control, TKitWindowBorder border)
+{
+    switch (border) {
+    case TKitWindowBorder::wbNone:
+        return 0;
+    case TKitWindowBorder::wbSingle:
+        return 1;
+    case TKitWindowBorder::wbClientEdge:
+        return control.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &control);
+    }
+    return 0;
+}
+
+void DrawWindowBorder(QPainter& painter, const QWidget& control, const QRect& rect, TKitWindowBorder border)
+{
+    const int width = WindowBorderWidth(control, border);
+    if (width <= 0)
+        return;
+    if (border == TKitWindowBorder::wbSingle) {
+        const QColor frame = ToQColor(clWindowFrame);
+        painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), width), frame);
+        painter.fillRect(QRect(rect.left(), rect.bottom() - width + 1, rect.width(), width), frame);
+        painter.fillRect(QRect(rect.left(), rect.top(), width, rect.height()), frame);
+        painter.fillRect(QRect(rect.right() - width + 1, rect.top(), width, rect.height()), frame);
+        return;
+    }
+    QStyleOptionFrame option;
+    option.initFrom(&control);
+    option.rect = rect;
+    option.lineWidth = width;
+    option.midLineWidth = 0;
+    option.frameShape = QFrame::StyledPanel;
+    option.state |= QStyle::State_Sunken;
+    control.style()->drawPrimitive(QStyle::PE_Frame, &option, &painter, &control);
 }

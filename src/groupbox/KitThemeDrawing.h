@@ -4,8 +4,14 @@
 
 #include <QRect>
 
+#include <cstdint>
+
 class QPainter;
 class QWidget;
+
+// The border a control can take from the platform around its client area:
+// none, a plain line in the window-frame colour, or the sunken client edge.
+enum class TKitWindowBorder : std::uint8_t { wbNone, wbSingle, wbClientEdge };
 
 // The visual style's parts the kit's controls draw through the current
 // QStyle.
@@ -21,3 +27,11 @@ TColor ThemedGroupTextColor(const QWidget& control, bool enabled);
 // not its other children) under Area of Control. False when Control has no
 // parent.
 bool DrawParentBackground(const QWidget& control, QPainter& painter, const QRect& area);
+
+// Pixels Border takes on each side of Control: the style's frame width for
+// the client edge, 1 for the plain line.
+int WindowBorderWidth(const QWidget& control, TKitWindowBorder border);
+
+// Border along the edges of Rect: the client edge as the style's sunken
+// frame, the plain line in the window-frame colour (no style draws one).
+void DrawWindowBorder(QPainter& painter, const QWidget& control, const QRect& rect, TKitWindowBorder border);

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QPointer>
+#include <QStyle>
 #include <QWidget>
 
 namespace {
@@ -62,6 +63,11 @@ TKitApplication::TKitApplication(const QString& instanceName)
     , iniControl_(std::make_unique<TKitIniCtrl>())
 {
     SetLogFileName(QString());
+    if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        const QStyle* style = QApplication::style();
+        checkBoxWidth_ = style->pixelMetric(QStyle::PM_IndicatorWidth);
+        checkBoxHeight_ = style->pixelMetric(QStyle::PM_IndicatorHeight);
+    }
     if (!theApplication)
         theApplication = this;
 }
@@ -90,6 +96,12 @@ void TKitApplication::SetUseVisualStyles(bool value)
     if (!KitXPStyles::Loaded())
         return;
     BroadcastThemeChange();
+}
+
+bool TKitApplication::RefreshVisualStyles()
+{
+    useVisualStyles_ = VisualStylesActive();
+    return useVisualStyles_;
 }
 
 void TKitApplication::BroadcastThemeChange()

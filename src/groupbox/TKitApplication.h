@@ -33,6 +33,9 @@ public:
     // needs an active style. A change tells the visible windows (see
     // BroadcastThemeChange).
     void SetUseVisualStyles(bool value);
+    // UseVisualStyles becomes whether the style is active now, quietly; the
+    // new value.
+    bool RefreshVisualStyles();
 
     // With it set, a theme switch leaves the windows themselves alone and
     // tells only the controls inside them.
@@ -45,6 +48,14 @@ public:
 
     // Another running copy held the mark when this object was made.
     bool PreviousInstance() const { return instanceMutex_.AlreadyExisted(); }
+
+    // The size of one check box of the style, as it was when this object was
+    // made; 0 without a window system.
+    int CheckBoxWidth() const { return checkBoxWidth_; }
+    int CheckBoxHeight() const { return checkBoxHeight_; }
+    // Ticks per second of the kit's high-resolution counter: QElapsedTimer's
+    // nanoseconds.
+    static constexpr std::int64_t PerformanceFrequency() { return 1'000'000'000; }
 
     TKitTimerPool& TimerPool() const { return *timerPool_; }
     TKitIniCtrl& IniControl() const { return *iniControl_; }
@@ -69,6 +80,8 @@ private:
     KitInstanceMutex instanceMutex_;
     std::unique_ptr<TKitTimerPool> timerPool_;
     std::unique_ptr<TKitIniCtrl> iniControl_;
+    int checkBoxWidth_ = 0;
+    int checkBoxHeight_ = 0;
     TKitPathPrefix logPathPrefix_ = TKitPathPrefix::ppProgram;
     QString logFileName_;
 };

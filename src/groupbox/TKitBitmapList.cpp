@@ -134,8 +134,11 @@ void TKitBitmapListItem::Assign(const TKitListItem& source)
     }
     if (item == this)
         return;
+    // Fetched first: a picture that can't be fetched leaves the item as it
+    // was.
+    const QImage bitmap = item->Bitmap();
     CopyBaseFields(*item);
-    bitmap_ = item->Bitmap();
+    bitmap_ = bitmap;
     pixelFormat_ = item->pixelFormat_;
 }
 

@@ -1,6 +1,19 @@
 #include "TKitCustomBevelPanel.h"
 
 #include "KitFaceQueries.h"
+#include "TKitApplication.h"
+
+#include <QStyle>
+
+namespace {
+
+bool visualStylesInUse()
+{
+    const TKitApplication* app = KitApplicationObject();
+    return app && app->VisualStylesInUse();
+}
+
+} // namespace
 
 TKitCustomBevelPanel::TKitCustomBevelPanel(QWidget* parent)
     : TKitCustomPanel(parent)
@@ -27,6 +40,20 @@ const TKitBevel& TKitCustomBevelPanel::FaceBevel() const
     return bevel ? *bevel : bevel_;
 }
 
+TRect TKitCustomBevelPanel::SizeGripRect() const
+{
+    const TRect area = FaceBevel().ClientRect(ClientRect());
+    const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    return Rect(area.Right - extent, area.Bottom - extent, area.Right, area.Bottom);
+}
+
+TKitWindowBorder TKitCustomBevelPanel::WindowBorder() const
+{
+    if (FaceBevel().Mode() != TKitBevelMode::bmWindows || visualStylesInUse())
+        return TKitWindowBorder::wbNone;
+    return Ctl3D() ? TKitWindowBorder::wbClientEdge : TKitWindowBorder::wbSingle;
+}
+
 TRect TKitCustomBevelPanel::AlignArea(const TRect& client) const
 {
     return FaceBevel().ClientRect(client);
@@ -35,6 +62,13 @@ TRect TKitCustomBevelPanel::AlignArea(const TRect& client) const
 void TKitCustomBevelPanel::DoThemeChanged()
 {
     RecreateWnd();
+}
+
+void TKitCustomBevelPanel::Ctl3DChanged()
+{
+    if (FaceBevel().Mode() == TKitBevelMode::bmWindows && !visualStylesInUse())
+        RecreateWnd();
+    TKitCustomPanel::Ctl3DChanged();
 }
 
 void TKitCustomBevelPanel::Changed(QObject* sender)

@@ -88,13 +88,24 @@ int TKitCustomContainer::AddItem(TKitListItem* item)
     return Count() - 1;
 }
 
+std::vector<std::unique_ptr<TKitListItem>> TKitCustomContainer::CopiesOf(const TKitCustomContainer& other)
+{
+    std::vector<std::unique_ptr<TKitListItem>> copies;
+    copies.reserve(std::size_t(other.Count()));
+    for (const TKitListItem* source : other.items_) {
+        copies.emplace_back(CreateItem());
+        copies.back()->Assign(*source);
+    }
+    return copies;
+}
+
 void TKitCustomContainer::AddItemsFrom(const TKitCustomContainer& other)
 {
-    // Other may be this list.
-    for (const TKitListItem* source : other.items_.toVector()) {
-        Append(CreateItem());
-        items_.last()->Assign(*source);
-    }
+    // Copied whole first (Other may be this list): an item that can't be
+    // copied leaves the list as it was.
+    std::vector<std::unique_ptr<TKitListItem>> copies = CopiesOf(other);
+    for (auto& copy : copies)
+        Append(copy.release());
     NotifyChange();
 }
 
@@ -133,15 +144,14 @@ void TKitCustomContainer::Assign(const TKitCustomContainer& source)
     }
     if (&source == this)
         return;
+    // Copied whole first: an item that can't be copied leaves the list, its
+    // defaults and items, as it was.
+    std::vector<std::unique_ptr<TKitListItem>> copies = CopiesOf(source);
     LockChange();
-    try {
-        ClearItems();
-        AssignDefaults(source);
-        AddItemsFrom(source);
-    } catch (...) {
-        UnlockChange(true);
-        throw;
-    }
+    FreeItems(items_.takeAll());
+    AssignDefaults(source);
+    for (auto& copy : copies)
+        Append(copy.release());
     UnlockChange(true);
 }
 

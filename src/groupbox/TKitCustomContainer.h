@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class TKitListItem;
@@ -74,6 +75,7 @@ public:
     // bounds (n)".
     int AddItem(TKitListItem* item = nullptr);
     // Appends a copy of each of Other's items; one notification at the end.
+    // An item that can't be copied throws and leaves the list as it was.
     void AddItemsFrom(const TKitCustomContainer& other);
     void DeleteItem(int index);
     // Moves the item at From so that it ends up at To.
@@ -81,7 +83,8 @@ public:
     void ClearItems();
 
     // From a list of the same class: its defaults and copies of its items.
-    // Any other list throws KitError.
+    // Any other list throws KitError; so does an item that can't be copied,
+    // and the list stays as it was.
     virtual void Assign(const TKitCustomContainer& source);
 
     // The list framing. Reading is all or nothing: a stream that fails to
@@ -120,6 +123,8 @@ private:
     void Unlist(TKitListItem* item);
     // Frees the items, first to last.
     static void FreeItems(const std::vector<TKitListItem*>& items);
+    // Copies of Other's items, in no list yet.
+    std::vector<std::unique_ptr<TKitListItem>> CopiesOf(const TKitCustomContainer& other);
 
     std::uint8_t listKind_;
     bool defaultCompressed_ = false;

@@ -3,16 +3,60 @@
 #include "KitBackground.h"
 #include "KitFaceQueries.h"
 #include "KitMessages.h"
+#include "KitMoveSize.h"
+#include "KitRectSteps.h"
 #include "KitSystemColors.h"
 #include "KitThemeDrawing.h"
 #include "TKitApplication.h"
+#include "TKit3DCaption.h"
 #include "TKitCanvas.h"
 #include "TKitCustomImageList.h"
 #include "TKitFaceController.h"
+#include "TKitFillObject.h"
+#include "TKitFont.h"
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QLayout>
+#include <QMouseEvent>
 #include <QPainter>
+
+namespace {
+
+// Layout or one of its nested layouts places Widget.
+bool layoutHolds(const QLayout& layout, const QWidget* widget)
+{
+    for (int i = 0; i < layout.count(); ++i) {
+        QLayoutItem* item = layout.itemAt(i);
+        if (item->widget() == widget)
+            return true;
+        if (const QLayout* nested = item->layout(); nested && layoutHolds(*nested, widget))
+            return true;
+    }
+    return false;
+}
+
+std::optional<Qt::CursorShape> sizeCursorOf(int code)
+{
+    switch (code) {
+    case htLeft:
+    case htRight:
+        return Qt::SizeHorCursor;
+    case htTop:
+    case htBottom:
+        return Qt::SizeVerCursor;
+    case htTopLeft:
+    case htBottomRight:
+        return Qt::SizeFDiagCursor;
+    case htTopRight:
+    case htBottomLeft:
+        return Qt::SizeBDiagCursor;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
 
 TKitCustomControl::TKitCustomControl(QWidget* parent)
     : QGroupBox(parent)
@@ -59,6 +103,19 @@ void TKitCustomControl::SetCtlXP(bool value)
         return;
     ctlXP_ = value;
     DoThemeChanged();
+}
+
+void TKitCustomControl::SetCtl3D(bool value)
+{
+    if (value == ctl3D_)
+        return;
+    ctl3D_ = value;
+    Ctl3DChanged();
+}
+
+void TKitCustomControl::Ctl3DChanged()
+{
+    update();
 }
 
 void TKitCustomControl::SetImageList(TKitCustomImageList* value)
@@ -118,6 +175,107 @@ void TKitCustomControl::SetFaceController(TKitFaceController* value)
     update();
 }
 
+void TKitCustomControl::EndUpdate(bool notify)
+{
+    if (notify)
+        Changed(nullptr);
+}
+
+void TKitCustomControl::SetMovable(bool value)
+{
+    movable_ = value;
+}
+
+void TKitCustomControl::SetSizeable(bool value)
+{
+    sizeable_ = value;
+    UpdateMouseTracking();
+}
+
+void TKitCustomControl::SetHitTestOff(bool value)
+{
+    hitTestOff_ = value;
+    UpdateMouseTracking();
+}
+
+void TKitCustomControl::UpdateMouseTracking()
+{
+    // The sizing cursor follows the mouse over a sizeable control.
+    setMouseTracking(sizeable_ && !hitTestOff_);
+    if (!hasMouseTracking())
+        ShowSizeCursor(htNowhere);
+}
+
+TRect TKitCustomControl::DragRect() const
+{
+    return ClientRect();
+}
+
+TRect TKitCustomControl::SizeGripRect() const
+{
+    return ClientRect();
+}
+
+bool TKitCustomControl::IsAligned() const
+{
+    const QWidget* parent = parentWidget();
+    return parent && parent->layout() && layoutHolds(*parent->layout(), this);
+}
+
+int TKitCustomControl::HitTest(QPoint point) const
+{
+    const TRect client = ClientRect();
+    const int inherited = PtInRect(client, point.x(), point.y()) ? htClient : htBorder;
+    if (hitTestOff_ || inherited != htClient)
+        return inherited;
+    if (sizeable_) {
+        if (const int code = BorderHitTest(point, client, SizeBandWidth); code != htNowhere)
+            return code;
+    }
+    if (IsAligned())
+        return inherited;
+    if (movable_ && PtInRect(DragRect(), point.x(), point.y()))
+        return htCaption;
+    return inherited;
+}
+
+void TKitCustomControl::DoMoved()
+{
+    if (onMoved_)
+        onMoved_(this);
+}
+
+QFont TKitCustomControl::FaceFont() const
+{
+    const auto* state = FaceStateObject<TKitFont>(faceController_, *this);
+    return state ? state->Font() : font();
+}
+
+TKit3DCaption* TKitCustomControl::Face3DCaption() const
+{
+    return FaceStateObject<TKit3DCaption>(faceController_, *this);
+}
+
+bool TKitCustomControl::FaceTransparent() const
+{
+    return FaceStateTransparent(faceController_, *this);
+}
+
+bool TKitCustomControl::FaceCtlXP() const
+{
+    return FaceStateCtlXP(faceController_, *this);
+}
+
+TKitFillObject* TKitCustomControl::FaceFill() const
+{
+    return FaceStateObject<TKitFillObject>(faceController_, *this);
+}
+
+bool TKitCustomControl::FaceCtl3D() const
+{
+    return FaceStateCtl3D(faceController_, *this);
+}
+
 bool TKitCustomControl::ThemedDrawing() const
 {
     const TKitApplication* app = KitApplicationObject();
@@ -132,6 +290,21 @@ bool TKitCustomControl::StateFocused() const
 bool TKitCustomControl::StateMouseAbove() const
 {
     return mouseAbove_;
+}
+
+bool TKitCustomControl::StateTransparent() const
+{
+    return transparent_;
+}
+
+bool TKitCustomControl::StateCtlXP() const
+{
+    return ctlXP_;
+}
+
+bool TKitCustomControl::StateCtl3D() const
+{
+    return ctl3D_;
 }
 
 bool TKitCustomControl::StateEnabled() const
@@ -181,6 +354,16 @@ void TKitCustomControl::BackUpdate()
     UpdateBackChildren(*this);
 }
 
+QWidget* TKitCustomControl::BackControl(int index) const
+{
+    return index >= 0 && index < children().size() ? qobject_cast<QWidget*>(children().at(index)) : nullptr;
+}
+
+int TKitCustomControl::BackControlCount() const
+{
+    return int(children().size());
+}
+
 void TKitCustomControl::DoThemeChanged()
 {
     update();
@@ -193,6 +376,11 @@ void TKitCustomControl::DoThemeChanged()
 bool TKitCustomControl::SupportsXP() const
 {
     return false;
+}
+
+TKitWindowBorder TKitCustomControl::WindowBorder() const
+{
+    return TKitWindowBorder::wbNone;
 }
 
 bool TKitCustomControl::UseThemedParentBackground() const
@@ -253,10 +441,8 @@ TRect TKitCustomControl::AlignArea(const TRect& client) const
 
 void TKitCustomControl::Realign()
 {
-    const TRect client = ClientRect();
-    const TRect area = AlignArea(client);
-    setContentsMargins(area.Left - client.Left, area.Top - client.Top, client.Right - area.Right,
-                       client.Bottom - area.Bottom);
+    const TRect area = AlignArea(ClientRect());
+    setContentsMargins(area.Left, area.Top, width() - area.Right, height() - area.Bottom);
 }
 
 void TKitCustomControl::RecreateWnd()
@@ -267,15 +453,18 @@ void TKitCustomControl::RecreateWnd()
 
 TRect TKitCustomControl::ClientRect() const
 {
-    return Rect(0, 0, width(), height());
+    return InsetRect(Rect(0, 0, width(), height()), WindowBorderWidth(*this, WindowBorder()));
 }
 
 void TKitCustomControl::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
-    TKitCanvas canvas(painter);
-    EraseBackground(canvas);
-    Paint(canvas);
+    {
+        TKitCanvas canvas(painter);
+        EraseBackground(canvas);
+        Paint(canvas);
+    }
+    DrawWindowBorder(painter, *this, rect(), WindowBorder());
 }
 
 void TKitCustomControl::EraseBackground(TKitCanvas& canvas)
@@ -332,6 +521,83 @@ void TKitCustomControl::focusOutEvent(QFocusEvent* event)
     QGroupBox::focusOutEvent(event);
     if (faceController_)
         Changed(nullptr);
+}
+
+void TKitCustomControl::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && !drag_
+        && BeginMouseDrag(event->position().toPoint(), event->globalPosition().toPoint())) {
+        event->accept();
+        return;
+    }
+    QGroupBox::mousePressEvent(event);
+}
+
+void TKitCustomControl::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!drag_) {
+        ShowSizeCursor(HitTest(event->position().toPoint()));
+        QGroupBox::mouseMoveEvent(event);
+        return;
+    }
+    // The release went elsewhere (a window took the mouse).
+    if (!(event->buttons() & Qt::LeftButton)) {
+        EndMouseDrag();
+        return;
+    }
+    const QPoint delta = event->globalPosition().toPoint() - drag_->pressedAt;
+    if (drag_->code == htCaption) {
+        move(drag_->start.topLeft() + delta);
+    } else {
+        // Never so small that the band can't be caught again.
+        const QSize smallest = minimumSize().expandedTo(QSize(2 * SizeBandWidth + 1, 2 * SizeBandWidth + 1));
+        setGeometry(SizedGeometry(drag_->start, drag_->code, delta, smallest, maximumSize()));
+    }
+    event->accept();
+}
+
+void TKitCustomControl::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (drag_ && event->button() == Qt::LeftButton) {
+        EndMouseDrag();
+        event->accept();
+        return;
+    }
+    QGroupBox::mouseReleaseEvent(event);
+}
+
+bool TKitCustomControl::BeginMouseDrag(QPoint point, QPoint globalPoint)
+{
+    const int code = HitTest(point);
+    if (code != htCaption && !IsSizingCode(code))
+        return false;
+    raise();
+    movedByMouse_ = code == htCaption;
+    drag_ = MouseDrag{code, globalPoint, geometry()};
+    return true;
+}
+
+void TKitCustomControl::EndMouseDrag()
+{
+    const bool moved = drag_->code == htCaption && pos() != drag_->start.topLeft();
+    drag_.reset();
+    if (!movedByMouse_)
+        return;
+    movedByMouse_ = false;
+    // A press that moved nothing is no move.
+    if (moved)
+        DoMoved();
+}
+
+void TKitCustomControl::ShowSizeCursor(int code)
+{
+    if (const std::optional<Qt::CursorShape> shape = sizeCursorOf(code)) {
+        setCursor(*shape);
+        sizeCursor_ = true;
+    } else if (sizeCursor_) {
+        unsetCursor();
+        sizeCursor_ = false;
+    }
 }
 
 bool TKitCustomControl::event(QEvent* event)

@@ -3,25 +3,36 @@
 #include "KitColor.h"
 #include "KitControlInterfaces.h"
 #include "KitRects.h"
+#include "KitThemeDrawing.h"
 #include "TKitBitmapEffectObject.h"
 #include "TKitChangeLink.h"
 
 #include <QColor>
+#include <QFont>
 #include <QGroupBox>
 
+#include <optional>
+
+class TKit3DCaption;
 class TKitCanvas;
 class TKitCustomImageList;
 class TKitFaceController;
+class TKitFillObject;
 
 // The base of the kit's controls: a window that paints all of itself, shows
 // its parent's background when it is transparent, decides whether it draws
 // through the visual style, follows the mouse for a face controller, and
-// offers a background to its transparent children.
+// offers a background to its transparent children. The user can move it and
+// size it with the mouse when it allows that.
 //
 // Its Qt base is the group box, because the programs' code treats every
 // captioned container as a QGroupBox (its title is the caption, its mnemonic
 // focuses the first child); the kit draws and lays it out itself.
-class TKitCustomControl : public QGroupBox, public IKitControlState, public IKitBackground
+class TKitCustomControl : public QGroupBox,
+                          public IKitThemeSupport,
+                          public IKitControlState,
+                          public IKitBackground,
+                          public IKitMoveSize
 {
     Q_OBJECT
 public:
@@ -38,8 +49,12 @@ public:
     bool Transparent() const { return transparent_; }
     void SetTransparent(bool value);
     // Draw through the visual style when it is available.
-    bool CtlXP() const { return ctlXP_; }
-    void SetCtlXP(bool value);
+    bool CtlXP() const override { return ctlXP_; }
+    void SetCtlXP(bool value) override;
+    bool SupportsXP() const override;
+    // Sunken 3D look for a border the control takes from the platform.
+    bool Ctl3D() const { return ctl3D_; }
+    void SetCtl3D(bool value);
     // The list of the back image; not owned, forgotten when it is freed.
     TKitCustomImageList* ImageList() const { return imageList_; }
     void SetImageList(TKitCustomImageList* value);
@@ -56,6 +71,41 @@ public:
     void SetFaceController(TKitFaceController* value);
 
     bool MouseAbove() const { return mouseAbove_; }
+    // The end of a batch of changes to what the control shows (a face
+    // controller's settings): with Notify it repaints with them.
+    void EndUpdate(bool notify);
+
+    bool Movable() const override { return movable_; }
+    void SetMovable(bool value) override;
+    bool Sizeable() const override { return sizeable_; }
+    void SetSizeable(bool value) override;
+    bool HitTestOff() const override { return hitTestOff_; }
+    void SetHitTestOff(bool value) override;
+    // The client rectangle.
+    TRect DragRect() const override;
+    void SetOnMoved(const TKitNotifyEvent& value) override { onMoved_ = value; }
+    const TKitNotifyEvent& OnMoved() const override { return onMoved_; }
+    // A move started by the mouse is under way.
+    bool MovedByMouse() const { return movedByMouse_; }
+    // Where a size grip would sit: the client rectangle here.
+    virtual TRect SizeGripRect() const;
+    // What a press at Point (the control's coordinates) does: htClient in
+    // the client area, htBorder on the control's own window border, a sizing
+    // code on a sizeable control's border band, htCaption in a movable
+    // control's drag rectangle. With hit testing off only htClient or
+    // htBorder; a control its parent's layout places (it is aligned) is
+    // sized but never moved.
+    int HitTest(QPoint point) const;
+
+    // The settings of the control's state in its face controller, else the
+    // control's own: its font, 3D caption (none of its own), transparency,
+    // CtlXP, fill (none of its own) and Ctl3D.
+    QFont FaceFont() const;
+    TKit3DCaption* Face3DCaption() const;
+    bool FaceTransparent() const;
+    bool FaceCtlXP() const;
+    TKitFillObject* FaceFill() const;
+    bool FaceCtl3D() const;
 
     // The control draws through the visual style now: it supports it, the
     // kit uses an active style, and the current face allows it.
@@ -63,9 +113,12 @@ public:
 
     bool StateFocused() const override;
     bool StateMouseAbove() const override;
+    bool StateTransparent() const override;
+    bool StateCtlXP() const override;
+    bool StateThemed() const override;
+    bool StateCtl3D() const override;
     bool StateEnabled() const override;
     TColor StateColor() const override;
-    bool StateThemed() const override;
 
     const QImage* BackBitmap() const override;
     bool HasBackBitmap() const override;
@@ -73,11 +126,19 @@ public:
     bool IsTransparent() const override;
     QPoint MapBackPoint(QPoint point) const override;
     void BackUpdate() override;
+    QWidget* BackControl(int index) const override;
+    int BackControlCount() const override;
 
 protected:
     // The visual style changed: repaint, and tell the child controls.
     virtual void DoThemeChanged();
-    virtual bool SupportsXP() const;
+    // Ctl3D changed.
+    virtual void Ctl3DChanged();
+    // A move by mouse has ended: OnMoved.
+    virtual void DoMoved();
+    // The border the control takes from the platform around its client
+    // area; none here.
+    virtual TKitWindowBorder WindowBorder() const;
     // The parent's background stands in for the control's own.
     bool UseThemedParentBackground() const;
 
@@ -104,6 +165,7 @@ protected:
     // repaints.
     void RecreateWnd();
 
+    // Inside the control's window border.
     TRect ClientRect() const;
 
     void paintEvent(QPaintEvent* event) override;
@@ -113,9 +175,26 @@ protected:
     void leaveEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
+    // A move or size by mouse under way.
+    struct MouseDrag
+    {
+        int code;
+        QPoint pressedAt; // global
+        QRect start;
+    };
+    bool IsAligned() const;
+    bool BeginMouseDrag(QPoint point, QPoint globalPoint);
+    void EndMouseDrag();
+    // The sizing cursor over the border band of a sizeable control.
+    void ShowSizeCursor(int code);
+    void UpdateMouseTracking();
+
     void EraseBackground(TKitCanvas& canvas);
     void MouseEntered();
     void MouseLeft();
@@ -133,4 +212,13 @@ private:
     TKitFaceController* faceController_ = nullptr;
     TKitBitmapEffectObject backFX_;
     bool ctlXP_ = true;
+    bool ctl3D_ = true;
+    bool movable_ = false;
+    bool sizeable_ = false;
+    bool movedByMouse_ = false;
+    bool hitTestOff_ = false;
+    TKitNotifyEvent onMoved_;
+    std::optional<MouseDrag> drag_;
+    // The control shows a sizing cursor it set itself.
+    bool sizeCursor_ = false;
 };

@@ -100,6 +100,13 @@ bool TKitCustomGroupBox::SupportsXP() const
     return true;
 }
 
+TKitWindowBorder TKitCustomGroupBox::WindowBorder() const
+{
+    if (Bevel().Mode() == TKitBevelMode::bmWindows)
+        return TKitWindowBorder::wbNone;
+    return TKitCustomParentPanel::WindowBorder();
+}
+
 TRect TKitCustomGroupBox::AlignArea(const TRect& client) const
 {
     return TKitCustomParentPanel::AlignArea(WithoutCaptionBand(alignment_, captionHeight_, client));

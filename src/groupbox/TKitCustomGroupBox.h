@@ -40,9 +40,11 @@ public:
     int CaptionHeight() const { return captionHeight_; }
 
     QSize minimumSizeHint() const override;
+    bool SupportsXP() const override;
 
 protected:
-    bool SupportsXP() const override;
+    // A bmWindows box draws its own frame: no border from the platform.
+    TKitWindowBorder WindowBorder() const override;
     TRect AlignArea(const TRect& client) const override;
     void Changed(QObject* sender) override;
     void Paint(TKitCanvas& canvas) override;

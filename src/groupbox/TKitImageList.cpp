@@ -349,7 +349,28 @@ void TKitImageListItem::Assign(const TKitListItem& source)
     }
     if (item == this)
         return;
-    ClearStrips();
+    // The images are copied whole before anything changes: a copy that
+    // can't be made leaves this item as it was. The copy takes every strip
+    // the reader takes, wider ones than appending builds included.
+    const int count = item->ImageCount();
+    const qint64 stripWidth = qint64(count) * item->width_;
+    if (stripWidth > SlotRange)
+        throw KitError(QStringLiteral("Too many images"));
+    QImage strip;
+    QImage mask;
+    QList<std::uint32_t> copiedSlots;
+    if (count > 0) {
+        strip = item->strip_.copy(0, 0, int(stripWidth), item->height_);
+        if (item->masked_) {
+            mask = item->mask_.isNull() ? blankMask(int(stripWidth), item->height_)
+                                        : item->mask_.copy(0, 0, int(stripWidth), item->height_);
+        }
+        if (strip.isNull() || (item->masked_ && mask.isNull()))
+            throw KitError(QStringLiteral("Out of memory"));
+        copiedSlots.reserve(count);
+        for (int i = 0; i < count; ++i)
+            copiedSlots.append(std::uint32_t(i * item->width_) | (item->slots_.at(i) & 0xFFFF0000u));
+    }
     CopyBaseFields(*item);
     allocBy_ = item->allocBy_;
     height_ = item->height_;
@@ -360,7 +381,10 @@ void TKitImageListItem::Assign(const TKitListItem& source)
     paintStyle_ = item->paintStyle_;
     imageKind_ = item->imageKind_;
     masked_ = item->masked_;
-    appendImages(*item);
+    strip_ = std::move(strip);
+    mask_ = std::move(mask);
+    slots_ = std::move(copiedSlots);
+    usedWidth_ = int(stripWidth);
 }
 
 TKitImageList::TKitImageList(QObject* owner)

@@ -70,6 +70,9 @@ public:
     qint64 ItemDataBytes() const override;
     // The images alone, and as large a mask when masked.
     qint64 StoredDataBytes() const override;
+    // Source's settings and images, the strip trimmed to the images. A
+    // strip wider than 65536 pixels throws KitError "Too many images"; a
+    // copy that fails leaves the item as it was.
     void Assign(const TKitListItem& source) override;
 
 private:

@@ -7,7 +7,9 @@
 #include "groupbox/TKitTimerPool.h"
 #include "platform/SingleInstance.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QStyle>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -43,6 +45,33 @@ TEST(KitApplication, StartValues)
     EXPECT_EQ(app.LogPathPrefix(), TKitPathPrefix::ppProgram);
     const QFileInfo exe(QCoreApplication::applicationFilePath());
     EXPECT_EQ(app.LogFileName(), exe.absolutePath() + u'/' + exe.fileName() + QStringLiteral(".LOG"));
+}
+
+TEST(KitApplication, CheckBoxSizeAndCounterRate)
+{
+    TKitApplication app(uniqueName());
+    EXPECT_EQ(app.CheckBoxWidth(), QApplication::style()->pixelMetric(QStyle::PM_IndicatorWidth));
+    EXPECT_EQ(app.CheckBoxHeight(), QApplication::style()->pixelMetric(QStyle::PM_IndicatorHeight));
+    EXPECT_GT(app.CheckBoxWidth(), 0);
+    EXPECT_EQ(TKitApplication::PerformanceFrequency(), 1'000'000'000);
+}
+
+TEST(KitApplication, RefreshVisualStylesFollowsTheStyleQuietly)
+{
+    const QString previous = QApplication::style()->name();
+    QApplication::setStyle(QStringLiteral("windows"));
+    {
+        KitRuntime runtime(uniqueName());
+        TKitApplication& app = runtime.Application();
+        EXPECT_EQ(ButtonStyleNames.at(std::size_t(runtime.ButtonStyle())), "");
+        EXPECT_FALSE(app.RefreshVisualStyles());
+        EXPECT_FALSE(app.UseVisualStyles());
+        QApplication::setStyle(QStringLiteral("fusion"));
+        EXPECT_TRUE(app.RefreshVisualStyles());
+        EXPECT_TRUE(app.UseVisualStyles());
+        EXPECT_TRUE(app.VisualStylesInUse());
+    }
+    QApplication::setStyle(previous);
 }
 
 TEST(KitApplication, SecondCopyFindsTheMarkTaken)

@@ -5,11 +5,14 @@
 #include "groupbox/KitControlStates.h"
 #include "groupbox/KitError.h"
 #include "groupbox/KitFaceQueries.h"
+#include "groupbox/TKit3DCaption.h"
 #include "groupbox/TKitBevel.h"
 #include "groupbox/TKitColorObject.h"
 #include "groupbox/TKitCtlSettings.h"
 #include "groupbox/TKitFaceController.h"
+#include "groupbox/TKitFillObject.h"
 #include "groupbox/TKitFont.h"
+#include "groupbox/TKitFxCaption.h"
 
 #include <QObject>
 #include <gtest/gtest.h>
@@ -22,13 +25,19 @@ class FakeControl : public QObject, public IKitControlState, public IKitPressedS
 public:
     TKitStateAttributes attributes;
     TColor color = clBtnFace;
+    bool transparent = false;
+    bool ctlXP = true;
     bool themed = true;
+    bool ctl3D = true;
 
     bool StateFocused() const override { return attributes.Focused; }
     bool StateMouseAbove() const override { return attributes.MouseAbove; }
+    bool StateTransparent() const override { return transparent; }
+    bool StateCtlXP() const override { return ctlXP; }
+    bool StateThemed() const override { return themed; }
+    bool StateCtl3D() const override { return ctl3D; }
     bool StateEnabled() const override { return !attributes.Disabled; }
     TColor StateColor() const override { return color; }
-    bool StateThemed() const override { return themed; }
     bool StateDown() const override { return attributes.Down; }
     bool StateModified() const override { return attributes.Modified; }
     bool StateReadOnly() const override { return attributes.ReadOnly; }
@@ -128,11 +137,57 @@ TEST(KitFaceQueries, TheItemOfTheControlsStateSuppliesItsSettings)
     EXPECT_EQ(FaceStateColor(nullptr, control), 0x123456);
 }
 
+TEST(KitFaceQueries, TheStatesFontCaptionFillAndTransparency)
+{
+    TKitFaceController controller;
+    TKitFaceItem& normal = controller.AddItem(ControlStates().Key(stateIndex("Normal")));
+    auto* font = new TKitFont;
+    font->SetBold(true);
+    auto* caption = new TKitFxCaption;
+    auto* fill = new TKitFillObject;
+    auto* settings = new TKitCtlSettings;
+    settings->SetValue(TKitCtlSettings::Transparent, true);
+    settings->SetValue(TKitCtlSettings::CtlXP, false);
+    for (TKitObject* object : std::initializer_list<TKitObject*>{font, caption, fill, settings})
+        normal.AddSettings(object);
+    // Later objects of a class already found are never reached.
+    normal.AddSettings(new TKitFont);
+    normal.AddSettings(new TKit3DCaption);
+    controller.AddItem(ControlStates().Key(stateIndex("Hot")));
+
+    FakeControl control;
+    control.ctlXP = true;
+    control.ctl3D = false;
+    EXPECT_EQ(FaceStateObject<TKitFont>(&controller, control), font);
+    // A caption of the derived class is a 3D caption too.
+    EXPECT_EQ(FaceStateObject<TKit3DCaption>(&controller, control), caption);
+    EXPECT_EQ(FaceStateObject<TKitFillObject>(&controller, control), fill);
+    EXPECT_TRUE(FaceStateTransparent(&controller, control));
+    EXPECT_FALSE(FaceStateThemed(&controller, control));
+    // The state's CtlXP and Ctl3D answers are the control's own.
+    EXPECT_TRUE(FaceStateCtlXP(&controller, control));
+    EXPECT_FALSE(FaceStateCtl3D(&controller, control));
+
+    // Hot holds nothing: no font, caption or fill, and the control's own
+    // transparency.
+    control.attributes.MouseAbove = true;
+    EXPECT_EQ(FaceStateObject<TKitFont>(&controller, control), nullptr);
+    EXPECT_EQ(FaceStateObject<TKit3DCaption>(&controller, control), nullptr);
+    EXPECT_EQ(FaceStateObject<TKitFillObject>(&controller, control), nullptr);
+    EXPECT_FALSE(FaceStateTransparent(&controller, control));
+    control.transparent = true;
+    EXPECT_TRUE(FaceStateTransparent(&controller, control));
+    EXPECT_TRUE(FaceStateTransparent(nullptr, control));
+}
+
 TEST(KitFaceQueries, AControlThatTellsNothing)
 {
     QObject plain;
     EXPECT_EQ(FaceControlColor(plain), clBackground);
     EXPECT_FALSE(FaceStateThemed(nullptr, plain));
+    EXPECT_FALSE(FaceStateTransparent(nullptr, plain));
+    EXPECT_FALSE(FaceStateCtlXP(nullptr, plain));
+    EXPECT_FALSE(FaceStateCtl3D(nullptr, plain));
     EXPECT_EQ(FaceStateKey(plain), ControlStates().Key(stateIndex("Normal")));
 }
 

@@ -751,3 +751,49 @@ TEST(KitBitmapList, PictureOperations)
     EXPECT_EQ(canvas.pixel(1, 3), qRgb(255, 255, 255));
     EXPECT_EQ(canvas.pixel(7, 3), qRgb(255, 255, 255));
 }
+
+// A copy that can't be made whole changes nothing: here a picture the source
+// list fetches from a container file that is gone.
+TEST(KitBitmapList, ARefusedCopyLeavesTheDestinationAsItWas)
+{
+    TempFolder folder;
+    TKitBitmapList source;
+    source.SetDefaultCompressed(true);
+    source.BitmapItem(source.AddItem())->SetBitmap(picture(2, 2, qRgb(255, 0, 0)));
+    source.SetContainerSource(TKitCustomContainer::csContainerFile);
+    source.SetContainerPrefix(TKitPathPrefix::ppFixed);
+    source.SetContainerFileName(folder.file("gone.bml"));
+    auto* unfetched = source.BitmapItem(source.AddItem());
+    unfetched->SetIdent(1);
+    unfetched->SetDescription(QStringLiteral("from the file"));
+
+    TKitBitmapList destination;
+    auto* kept = destination.BitmapItem(destination.AddItem());
+    kept->SetBitmap(picture(3, 1, qRgb(0, 0, 255)));
+    kept->SetDescription(QStringLiteral("kept"));
+    const QByteArray before = written([&](QIODevice& s) { destination.WriteItems(s, true); });
+    QSignalSpy changes(&destination, &TKitCustomComponent::OnChange);
+
+    EXPECT_THROW(destination.Assign(source), KitError);
+    EXPECT_THROW(destination.AddItemsFrom(source), KitError);
+    EXPECT_THROW(kept->Assign(*unfetched), KitError);
+    EXPECT_FALSE(destination.DefaultCompressed());
+    ASSERT_EQ(destination.Count(), 1);
+    EXPECT_EQ(destination.Item(0), kept);
+    EXPECT_EQ(kept->Description(), QStringLiteral("kept"));
+    EXPECT_EQ(kept->Ident(), 0);
+    EXPECT_EQ(written([&](QIODevice& s) { destination.WriteItems(s, true); }), before);
+    EXPECT_EQ(changes.count(), 0);
+
+    // With the file back the same copies go through.
+    TKitBitmapList stored;
+    stored.BitmapItem(stored.AddItem());
+    stored.BitmapItem(stored.AddItem())->SetBitmap(picture(1, 1, qRgb(0, 255, 0)));
+    stored.SaveToContainerFile(folder.file("gone.bml"));
+    destination.Assign(source);
+    ASSERT_EQ(destination.Count(), 2);
+    EXPECT_TRUE(destination.DefaultCompressed());
+    EXPECT_EQ(destination.BitmapItem(1)->Description(), QStringLiteral("from the file"));
+    EXPECT_EQ(destination.Pixel(QPoint(0, 0), 1, 0), 0x00FF00);
+    EXPECT_EQ(changes.count(), 1);
+}

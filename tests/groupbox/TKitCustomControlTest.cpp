@@ -4,15 +4,24 @@
 #include "groupbox/KitControlInterfaces.h"
 #include "groupbox/KitControlStates.h"
 #include "groupbox/KitMessages.h"
+#include "groupbox/KitMoveSize.h"
+#include "groupbox/TKit3DCaption.h"
 #include "groupbox/TKitBitmapList.h"
 #include "groupbox/TKitColorObject.h"
+#include "groupbox/TKitCustomBevelPanel.h"
+#include "groupbox/TKitCtlSettings.h"
 #include "groupbox/TKitCustomParentPanel.h"
 #include "groupbox/TKitFaceController.h"
+#include "groupbox/TKitFillObject.h"
+#include "groupbox/TKitFont.h"
 #include "groupbox/TKitGroupBox.h"
 
 #include <QCursor>
 #include <QEnterEvent>
+#include <QHBoxLayout>
 #include <QPainter>
+#include <QStyle>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -62,6 +71,8 @@ public:
     bool IsTransparent() const override { return false; }
     QPoint MapBackPoint(QPoint point) const override { return point; }
     void BackUpdate() override {}
+    QWidget* BackControl(int /*index*/) const override { return nullptr; }
+    int BackControlCount() const override { return 0; }
 };
 
 // A box with no border of its own, so that all of it shows its background.
@@ -325,4 +336,436 @@ TEST_F(ControlBase, AThemeChangeReachesThePanelsChildren)
     QEvent refresh(ThemeRefreshMessage());
     QCoreApplication::sendEvent(&panel, &refresh);
     EXPECT_EQ(child->refreshed, 2);
+}
+
+namespace {
+
+// A window with a kit panel and a sibling made after it (so above it), shown
+// so that the mouse can reach them. Points are the window's.
+class MouseWindow : public QWidget
+{
+public:
+    MouseWindow()
+    {
+        resize(400, 300);
+        panel->setGeometry(50, 50, 100, 60);
+        sibling->setGeometry(300, 200, 20, 20);
+        panel->SetOnMoved([this](QObject* sender) {
+            EXPECT_EQ(sender, panel);
+            ++moved;
+        });
+        show();
+    }
+
+    // A press at From, the mouse led to To in steps, and the release there,
+    // as the user does it: each event at the panel's point under the mouse.
+    void drag(QPoint from, QPoint to)
+    {
+        QTest::mousePress(panel, Qt::LeftButton, {}, from - panel->pos());
+        movingWhileDragged = false;
+        for (int step = 1; step <= 4; ++step) {
+            const QPoint at = from + (to - from) * step / 4;
+            QTest::mouseMove(panel, at - panel->pos());
+            movingWhileDragged = movingWhileDragged || panel->MovedByMouse();
+        }
+        QTest::mouseRelease(panel, Qt::LeftButton, {}, to - panel->pos());
+    }
+
+    TKitCustomPanel* panel = new TKitCustomPanel(this);
+    QWidget* sibling = new QWidget(this);
+    int moved = 0;
+    bool movingWhileDragged = false;
+};
+
+} // namespace
+
+TEST_F(ControlBase, ASizeableControlIsSizedByItsBorderBand)
+{
+    MouseWindow window;
+    window.panel->SetSizeable(true);
+    EXPECT_EQ(window.panel->HitTest(QPoint(98, 58)), htBottomRight);
+    EXPECT_EQ(window.panel->HitTest(QPoint(2, 30)), htLeft);
+    EXPECT_EQ(window.panel->HitTest(QPoint(50, 30)), htClient);
+
+    // The bottom-right corner, 2 pixels in from it.
+    window.drag(QPoint(148, 108), QPoint(178, 128));
+    EXPECT_EQ(window.panel->geometry(), QRect(50, 50, 130, 80));
+    // Raised above its sibling.
+    EXPECT_EQ(window.children().last(), window.panel);
+    // The left edge: the right one stays.
+    window.drag(QPoint(52, 80), QPoint(72, 95));
+    EXPECT_EQ(window.panel->geometry(), QRect(70, 50, 110, 80));
+    // Sizing is no move by mouse.
+    EXPECT_FALSE(window.movingWhileDragged);
+    EXPECT_EQ(window.moved, 0);
+
+    // Inside the band a sizeable control that can't move takes the press
+    // as any other.
+    window.drag(QPoint(120, 90), QPoint(160, 110));
+    EXPECT_EQ(window.panel->geometry(), QRect(70, 50, 110, 80));
+
+    // Shrinking stops where the band can still be caught.
+    window.drag(QPoint(178, 128), QPoint(0, 0));
+    EXPECT_EQ(window.panel->geometry(), QRect(70, 50, 2 * SizeBandWidth + 1, 2 * SizeBandWidth + 1));
+}
+
+TEST_F(ControlBase, AMovableControlMovesWithItsDragRectangle)
+{
+    MouseWindow window;
+    window.panel->SetMovable(true);
+    EXPECT_EQ(window.panel->HitTest(QPoint(50, 30)), htCaption);
+    // Not sizeable: the border band moves it too.
+    EXPECT_EQ(window.panel->HitTest(QPoint(1, 1)), htCaption);
+
+    window.drag(QPoint(100, 80), QPoint(125, 70));
+    EXPECT_EQ(window.panel->geometry(), QRect(75, 40, 100, 60));
+    EXPECT_TRUE(window.movingWhileDragged);
+    EXPECT_FALSE(window.panel->MovedByMouse());
+    EXPECT_EQ(window.moved, 1);
+    EXPECT_EQ(window.children().last(), window.panel);
+
+    // A press that moves nothing is no move.
+    window.drag(QPoint(100, 80), QPoint(100, 80));
+    EXPECT_EQ(window.moved, 1);
+    EXPECT_FALSE(window.panel->MovedByMouse());
+
+    // Sizeable and movable: the band sizes, the rest moves.
+    window.panel->SetSizeable(true);
+    window.drag(QPoint(173, 70), QPoint(183, 70));
+    EXPECT_EQ(window.panel->geometry(), QRect(75, 40, 110, 60));
+    window.drag(QPoint(120, 70), QPoint(110, 60));
+    EXPECT_EQ(window.panel->geometry(), QRect(65, 30, 110, 60));
+    EXPECT_EQ(window.moved, 2);
+
+    // A move from code is not a move by mouse.
+    window.panel->move(0, 0);
+    EXPECT_EQ(window.moved, 2);
+}
+
+TEST_F(ControlBase, HitTestOffLeavesTheMouseAlone)
+{
+    MouseWindow window;
+    window.panel->SetMovable(true);
+    window.panel->SetSizeable(true);
+    window.panel->SetHitTestOff(true);
+    EXPECT_EQ(window.panel->HitTest(QPoint(98, 58)), htClient);
+    EXPECT_EQ(window.panel->HitTest(QPoint(50, 30)), htClient);
+    window.drag(QPoint(148, 108), QPoint(178, 128));
+    window.drag(QPoint(100, 80), QPoint(125, 70));
+    EXPECT_EQ(window.panel->geometry(), QRect(50, 50, 100, 60));
+    EXPECT_EQ(window.moved, 0);
+    // Still below the sibling.
+    EXPECT_EQ(window.children().last(), window.sibling);
+}
+
+TEST_F(ControlBase, AControlItsParentsLayoutPlacesIsSizedButNotMoved)
+{
+    QWidget window;
+    auto* layout = new QHBoxLayout(&window);
+    auto* inner = new QHBoxLayout;
+    layout->addLayout(inner);
+    auto* panel = new TKitCustomPanel;
+    inner->addWidget(panel);
+    panel->resize(100, 60);
+    panel->SetMovable(true);
+    EXPECT_EQ(panel->HitTest(QPoint(50, 30)), htClient);
+    panel->SetSizeable(true);
+    EXPECT_EQ(panel->HitTest(QPoint(98, 58)), htBottomRight);
+}
+
+TEST_F(ControlBase, TheSizingCursorShowsOverTheBand)
+{
+    MouseWindow window;
+    window.panel->setCursor(Qt::PointingHandCursor);
+    window.panel->SetSizeable(true);
+    EXPECT_TRUE(window.panel->hasMouseTracking());
+    const struct
+    {
+        QPoint at;
+        Qt::CursorShape shape;
+    } cases[] = {
+        {{1, 30}, Qt::SizeHorCursor},    {{98, 30}, Qt::SizeHorCursor},   {{50, 1}, Qt::SizeVerCursor},
+        {{50, 58}, Qt::SizeVerCursor},   {{1, 1}, Qt::SizeFDiagCursor},   {{98, 58}, Qt::SizeFDiagCursor},
+        {{98, 1}, Qt::SizeBDiagCursor},  {{1, 58}, Qt::SizeBDiagCursor},
+    };
+    for (const auto& c : cases) {
+        QTest::mouseMove(window.panel, c.at);
+        EXPECT_EQ(window.panel->cursor().shape(), c.shape) << c.at.x() << "," << c.at.y();
+    }
+    // Away from the band the control's own cursor is back.
+    QTest::mouseMove(window.panel, QPoint(50, 30));
+    EXPECT_EQ(window.panel->cursor().shape(), Qt::ArrowCursor);
+    window.panel->SetSizeable(false);
+    EXPECT_FALSE(window.panel->hasMouseTracking());
+}
+
+TEST_F(ControlBase, TheFaceSlotsAnswerForTheState)
+{
+    QWidget window;
+    auto* panel = new TKitCustomParentPanel(&window);
+    QFont own = panel->font();
+    own.setItalic(true);
+    panel->setFont(own);
+    panel->SetCtl3D(false);
+
+    // Without a face controller: the control's own values, and no caption
+    // or fill.
+    EXPECT_EQ(panel->FaceFont(), own);
+    EXPECT_EQ(panel->Face3DCaption(), nullptr);
+    EXPECT_FALSE(panel->FaceTransparent());
+    EXPECT_TRUE(panel->FaceCtlXP());
+    EXPECT_EQ(panel->FaceFill(), nullptr);
+    EXPECT_FALSE(panel->FaceCtl3D());
+
+    TKitFaceController controller;
+    TKitFaceItem& normal = controller.AddItem(stateKey("Normal"));
+    auto* font = new TKitFont;
+    font->SetBold(true);
+    auto* caption = new TKit3DCaption;
+    auto* fill = new TKitFillObject;
+    auto* settings = new TKitCtlSettings;
+    settings->SetValue(TKitCtlSettings::Transparent, true);
+    settings->SetValue(TKitCtlSettings::CtlXP, false);
+    for (TKitObject* object : std::initializer_list<TKitObject*>{font, caption, fill, settings})
+        normal.AddSettings(object);
+    panel->SetFaceController(&controller);
+
+    EXPECT_TRUE(panel->FaceFont().bold());
+    EXPECT_FALSE(panel->FaceFont().italic());
+    EXPECT_EQ(panel->Face3DCaption(), caption);
+    EXPECT_TRUE(panel->FaceTransparent());
+    EXPECT_EQ(panel->FaceFill(), fill);
+    // The state's control settings turn the visual style off; CtlXP and
+    // Ctl3D stay the control's.
+    EXPECT_FALSE(panel->ThemedDrawing());
+    EXPECT_TRUE(panel->FaceCtlXP());
+    EXPECT_FALSE(panel->FaceCtl3D());
+
+    // A state without an item: the control's own again.
+    panel->setEnabled(false);
+    EXPECT_EQ(panel->FaceFont(), own);
+    EXPECT_EQ(panel->Face3DCaption(), nullptr);
+    EXPECT_FALSE(panel->FaceTransparent());
+    EXPECT_EQ(panel->FaceFill(), nullptr);
+    panel->SetTransparent(true);
+    EXPECT_TRUE(panel->FaceTransparent());
+}
+
+TEST_F(ControlBase, TheInterfacesAnswerForTheControl)
+{
+    TKitCustomPanel panel;
+    TKitGroupBox box;
+    auto* theme = dynamic_cast<IKitThemeSupport*>(&panel);
+    auto* state = dynamic_cast<IKitControlState*>(&panel);
+    auto* moveSize = dynamic_cast<IKitMoveSize*>(&panel);
+    ASSERT_NE(theme, nullptr);
+    ASSERT_NE(state, nullptr);
+    ASSERT_NE(moveSize, nullptr);
+
+    EXPECT_FALSE(theme->SupportsXP());
+    EXPECT_TRUE(dynamic_cast<IKitThemeSupport&>(box).SupportsXP());
+    theme->SetCtlXP(false);
+    EXPECT_FALSE(panel.CtlXP());
+    EXPECT_FALSE(state->StateCtlXP());
+    EXPECT_FALSE(state->StateThemed());
+    panel.SetTransparent(true);
+    EXPECT_TRUE(state->StateTransparent());
+    EXPECT_TRUE(state->StateCtl3D());
+    panel.SetCtl3D(false);
+    EXPECT_FALSE(state->StateCtl3D());
+
+    moveSize->SetMovable(true);
+    moveSize->SetSizeable(true);
+    moveSize->SetHitTestOff(true);
+    EXPECT_TRUE(panel.Movable() && panel.Sizeable() && panel.HitTestOff());
+    EXPECT_EQ(moveSize->DragRect(), Rect(0, 0, 100, 40));
+    EXPECT_EQ(panel.SizeGripRect(), Rect(0, 0, 100, 40));
+    int heard = 0;
+    moveSize->SetOnMoved([&heard](QObject*) { ++heard; });
+    ASSERT_TRUE(moveSize->OnMoved());
+    moveSize->OnMoved()(&panel);
+    EXPECT_EQ(heard, 1);
+}
+
+namespace {
+
+// The classic colours as the style reads them from a widget.
+QPalette classicPalette()
+{
+    QPalette p;
+    p.setColor(QPalette::Window, ClassicColors::Face);
+    p.setColor(QPalette::Button, ClassicColors::Face);
+    p.setColor(QPalette::Dark, ClassicColors::Shadow);
+    p.setColor(QPalette::Light, ClassicColors::Highlight);
+    p.setColor(QPalette::Shadow, ClassicColors::DarkShadow);
+    p.setColor(QPalette::Midlight, ClassicColors::Light);
+    return p;
+}
+
+TKitCustomBevelPanel* windowsBevelPanel(QWidget* parent, QSize size)
+{
+    auto* panel = new TKitCustomBevelPanel(parent);
+    panel->setPalette(classicPalette());
+    panel->resize(size);
+    panel->Bevel().SetMode(TKitBevelMode::bmWindows);
+    return panel;
+}
+
+} // namespace
+
+TEST_F(ControlBase, AWindowsBevelIsThePlatformsBorder)
+{
+    const KitStyle style(QStringLiteral("windows"));
+    QWidget window;
+    TKitCustomBevelPanel* panel = windowsBevelPanel(&window, QSize(8, 6));
+    // The sunken client edge of the style.
+    EXPECT_EQ(pixelMap(grabbed(*panel), EdgeLegend), (std::vector<std::string>{
+                                                         "SSSSSSSH",
+                                                         "SDDDDDFH",
+                                                         "SDFFFFFH",
+                                                         "SDFFFFFH",
+                                                         "SFFFFFFH",
+                                                         "HHHHHHHH",
+                                                     }));
+    EXPECT_EQ(panel->contentsMargins(), QMargins(2, 2, 2, 2));
+
+    // Without Ctl3D a plain line in the window-frame colour.
+    panel->SetCtl3D(false);
+    EXPECT_EQ(pixelMap(grabbed(*panel), EdgeLegend), (std::vector<std::string>{
+                                                         "DDDDDDDD",
+                                                         "DFFFFFFD",
+                                                         "DFFFFFFD",
+                                                         "DFFFFFFD",
+                                                         "DFFFFFFD",
+                                                         "DDDDDDDD",
+                                                     }));
+    EXPECT_EQ(panel->contentsMargins(), QMargins(1, 1, 1, 1));
+
+    // Another mode: the bevel draws, and there is no platform border.
+    panel->Bevel().SetMode(TKitBevelMode::bmCustom);
+    EXPECT_EQ(countOf(grabbed(*panel), ClassicColors::Face), 8 * 6);
+    EXPECT_EQ(panel->contentsMargins(), QMargins(0, 0, 0, 0));
+    panel->Bevel().SetMode(TKitBevelMode::bmWindows);
+    panel->SetCtl3D(true);
+    EXPECT_EQ(panel->contentsMargins(), QMargins(2, 2, 2, 2));
+
+    // A bevel that is not the window's border draws itself inside it.
+    panel->Bevel().WindowBorder = false;
+    panel->Bevel().SetBorderInnerWidth(1);
+    EXPECT_EQ(panel->contentsMargins(), QMargins(5, 5, 5, 5));
+}
+
+TEST_F(ControlBase, UnderTheVisualStyleAWindowsBevelHasNoBorder)
+{
+    const KitStyle style(QStringLiteral("fusion"));
+    QWidget window;
+    TKitCustomBevelPanel* panel = windowsBevelPanel(&window, QSize(8, 6));
+    window.show();
+    EXPECT_EQ(countOf(grabbed(*panel), ClassicColors::Face), 8 * 6);
+    EXPECT_EQ(panel->contentsMargins(), QMargins(0, 0, 0, 0));
+
+    // The kit's drawing switched off: the style's sunken frame.
+    style.app().SetUseVisualStyles(false);
+    const int frame = panel->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, panel);
+    EXPECT_EQ(panel->contentsMargins(), QMargins(frame, frame, frame, frame));
+    EXPECT_EQ(countOf(grabbed(*panel), ClassicColors::Face), (8 - 2 * frame) * (6 - 2 * frame));
+    style.app().SetUseVisualStyles(true);
+    EXPECT_EQ(panel->contentsMargins(), QMargins(0, 0, 0, 0));
+}
+
+TEST_F(ControlBase, AGroupBoxDrawsItsWindowsFrameItself)
+{
+    const KitStyle style(QStringLiteral("windows"));
+    TKitGroupBox box;
+    EXPECT_EQ(box.Bevel().Mode(), TKitBevelMode::bmWindows);
+    box.SetCtl3D(false);
+    // Its own etched frame takes 2 pixels, the caption band the top.
+    EXPECT_EQ(box.contentsMargins().left(), 2);
+    EXPECT_EQ(box.contentsMargins().right(), 2);
+    EXPECT_EQ(box.contentsMargins().bottom(), 2);
+}
+
+TEST_F(ControlBase, TheBevelPanelsSizeGripSitsInsideItsBevel)
+{
+    TKitCustomBevelPanel panel;
+    panel.resize(100, 60);
+    TKitBevel raised;
+    raised.SetStyleOuter(TKitBevelStyle::bvRaised);
+    raised.SetWidthOuter(2);
+    panel.SetBevel(raised);
+    const int extent = panel.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &panel);
+    ASSERT_GT(extent, 0);
+    EXPECT_EQ(panel.SizeGripRect(), Rect(98 - extent, 58 - extent, 98, 58));
+    // The drag rectangle stays the whole client area.
+    EXPECT_EQ(panel.DragRect(), Rect(0, 0, 100, 60));
+}
+
+namespace {
+
+// Counts what its change handler hears.
+class HeardPanel : public TKitCustomPanel
+{
+public:
+    QList<QObject*> heard;
+
+protected:
+    void Changed(QObject* sender) override
+    {
+        heard.append(sender);
+        TKitCustomPanel::Changed(sender);
+    }
+};
+
+} // namespace
+
+TEST_F(ControlBase, EndUpdateShowsTheChangesWhenAsked)
+{
+    HeardPanel panel;
+    panel.EndUpdate(false);
+    EXPECT_TRUE(panel.heard.isEmpty());
+    panel.EndUpdate(true);
+    EXPECT_EQ(panel.heard, QList<QObject*>{nullptr});
+}
+
+namespace {
+
+// Counts the back updates it is asked for.
+class CountingPanel : public TKitCustomPanel
+{
+public:
+    using TKitCustomPanel::TKitCustomPanel;
+    int updates = 0;
+    void BackUpdate() override
+    {
+        ++updates;
+        TKitCustomPanel::BackUpdate();
+    }
+};
+
+} // namespace
+
+TEST_F(ControlBase, ABackUpdateReachesEveryChildThatUsesTheBackground)
+{
+    CountingPanel outer;
+    auto* layout = new QHBoxLayout(&outer);
+    auto* first = new CountingPanel(&outer);
+    auto* label = new QWidget(&outer);
+    auto* second = new CountingPanel(&outer);
+    auto* grandChild = new CountingPanel(first);
+    layout->addWidget(label);
+
+    ASSERT_EQ(outer.BackControlCount(), 4);
+    EXPECT_EQ(outer.BackControl(0), nullptr); // the layout
+    EXPECT_EQ(outer.BackControl(1), first);
+    EXPECT_EQ(outer.BackControl(2), label);
+    EXPECT_EQ(outer.BackControl(3), second);
+    EXPECT_EQ(outer.BackControl(4), nullptr);
+    EXPECT_EQ(outer.BackControl(-1), nullptr);
+
+    outer.BackUpdate();
+    EXPECT_EQ(outer.updates, 1);
+    EXPECT_EQ(first->updates, 1);
+    EXPECT_EQ(second->updates, 1);
+    // Through its own parent.
+    EXPECT_EQ(grandChild->updates, 1);
 }

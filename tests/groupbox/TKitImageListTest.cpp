@@ -484,3 +484,58 @@ TEST(KitImageList, AssignCopiesFieldsAndImages)
     EXPECT_EQ(written([&](QIODevice& s) { copy->WriteItemData(s); }),
               written([&](QIODevice& s) { source->WriteItemData(s); }));
 }
+
+// Every strip the reader takes can be copied, also wider ones than appending
+// builds; the copy writes what its source writes.
+TEST(KitImageList, ACopyTakesEveryStripTheReaderTakes)
+{
+    const struct {
+        const char* name;
+        int width;
+        int count;
+        bool masked;
+    } cases[] = {
+        {"as wide as appending builds", 16384, 2, false},
+        {"one image wider", 16, 2049, false},
+        {"masked, wider", 8, 5000, true},
+        {"widest", 32768, 2, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TKitImageList list;
+        auto* source = addItem(list, c.width, 1, c.count, c.masked);
+        ASSERT_EQ(source->ImageCount(), c.count);
+        const QByteArray stored = written([&](QIODevice& s) { source->WriteItemData(s); });
+
+        TKitImageList copies;
+        auto* copy = addItem(copies, 4, 2, 2, true);
+        copy->Assign(*source);
+        EXPECT_EQ(copy->StripSlots(), source->StripSlots());
+        EXPECT_EQ(copy->UsedWidth(), c.width * c.count);
+        EXPECT_EQ(copy->ImageStrip().pixel(c.width * (c.count - 1) + 1, 0), colourOf(c.count - 1));
+        EXPECT_EQ(written([&](QIODevice& s) { copy->WriteItemData(s); }), stored);
+
+        // And a whole list of them.
+        TKitImageList listCopy;
+        listCopy.Assign(list);
+        ASSERT_EQ(listCopy.Count(), 1);
+        EXPECT_EQ(written([&](QIODevice& s) { listCopy.ImageItem(0)->WriteItemData(s); }), stored);
+    }
+}
+
+TEST(KitImageList, ACopyLeavesTheSpareStripBehind)
+{
+    TKitImageList list;
+    // A stored strip of two images with room for a third.
+    QImage wide = stripOf(4, 2, 3);
+    auto* source = list.ImageItem(list.AddItem());
+    readInto(*source, storedItem(4, 2, 2, false, 0, wide));
+    TKitImageListItem copy;
+    copy.Assign(*source);
+    EXPECT_EQ(copy.ImageStrip().width(), 8);
+    EXPECT_EQ(copy.ImageCount(), 2);
+    // Images appended to the copy follow its two.
+    copy.AppendImages(*source);
+    EXPECT_EQ(copy.ImageX(3), 12);
+    EXPECT_EQ(copy.ImageStrip().pixel(13, 0), colourOf(1));
+}
