@@ -2,8 +2,11 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -59,12 +62,14 @@ void KeyFilterInput::install(QLineEdit* edit, QWidget* owner, int maxLength, Fil
     // The platform's edit fields take no drops.
     edit->setAcceptDrops(false);
     connect(edit, &QLineEdit::textChanged, input, &KeyFilterInput::holdRefusedChange);
+    connect(edit, &QLineEdit::cursorPositionChanged, input, &KeyFilterInput::noteCursorMove);
 }
 
 QValidator::State KeyFilterInput::validate(QString& input, int& pos) const
 {
-    // Text the program set, or an undo back to it, is kept whole.
-    if (!edit_->isModified()) {
+    // Text the program set, or an undo back to it, is kept whole; so is the
+    // corrected change this filter enters itself.
+    if (!edit_->isModified() || enteringCorrection_) {
         accepted_ = input;
         return Acceptable;
     }
@@ -88,29 +93,111 @@ QValidator::State KeyFilterInput::validate(QString& input, int& pos) const
         entered.truncate(std::max<qsizetype>(0, maxLength_ - (accepted_.size() - change.removed)));
     if (entered.isEmpty() && !change.inserted.isEmpty())
         return Invalid; // the edit puts its text back, selection and all
-    QString result = accepted_;
-    result.replace(change.at, change.removed, entered);
-    if (result != input) {
-        input = result;
-        pos = int(change.at + entered.size());
+    if (entered != change.inserted) {
+        // An edit handed a corrected text resets its undo history. So the
+        // change is refused (the edit puts its text back and keeps its
+        // history) and the corrected one entered as soon as the edit is done
+        // with it: after the event that brought it, or, for the program's own
+        // paste or insert (the context menu's Paste), from the event loop.
+        correction_ = Correction{change.at, change.removed, entered, accepted_, cursorMoved_};
+        if (delivering_ == 0)
+            QMetaObject::invokeMethod(edit_, [this] { enterCorrection(true); }, Qt::QueuedConnection);
+        return Invalid;
     }
     accepted_ = input;
     return Acceptable;
 }
 
-void KeyFilterInput::holdRefusedChange()
+void KeyFilterInput::enterCorrection(bool endsStep) const
 {
-    // The edit puts a refused change back only when it can (a typed key, a
-    // paste, a drop); what it kept anyway (an undo or redo) goes back here.
-    if (edit_->text() != accepted_)
-        edit_->setText(accepted_);
+    if (!correction_)
+        return;
+    const Correction c = *std::exchange(correction_, std::nullopt);
+    // Whatever changed the text since, the correction belongs to no more.
+    if (edit_->text() != c.before)
+        return;
+    // Putting the refused change back took the step it began with it.
+    if (c.newStep)
+        endUndoStep();
+    // The edit replaces its selection, as it did with the refused change.
+    if (edit_->selectionStart() != c.at || edit_->selectedText().size() != c.removed) {
+        if (c.removed > 0)
+            edit_->setSelection(int(c.at), int(c.removed));
+        else
+            edit_->setCursorPosition(int(c.at));
+    }
+    enteringCorrection_ = true;
+    edit_->insert(c.entered);
+    enteringCorrection_ = false;
+    if (endsStep)
+        endUndoStep();
 }
 
-bool KeyFilterInput::eventFilter(QObject*, QEvent* event)
+void KeyFilterInput::endUndoStep() const
 {
-    // Backspace types character 8: the filter keeps it (the edit deletes as
-    // usual) or drops it (the key is swallowed). Delete types no character.
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Backspace)
-        return filter_(QChar(Backspace)).isNull();
-    return false;
+    // Away and back; an empty text has nowhere to move, nor a step to end.
+    const int cursor = edit_->cursorPosition();
+    if (edit_->text().isEmpty())
+        return;
+    edit_->setCursorPosition(cursor > 0 ? cursor - 1 : cursor + 1);
+    edit_->setCursorPosition(cursor);
+}
+
+void KeyFilterInput::holdRefusedChange()
+{
+    ++changes_;
+    cursorMoved_ = false;
+    // The edit puts a refused change back only when it can (a typed key, a
+    // paste, a drop); what it kept anyway (an undo or redo) goes back here,
+    // corrected or not.
+    if (edit_->text() != accepted_) {
+        correction_.reset();
+        edit_->setText(accepted_);
+    }
+}
+
+void KeyFilterInput::noteCursorMove()
+{
+    // A change moves the cursor too, right after it tells its new text.
+    if (changes_ == changesAtCursorStep_)
+        cursorMoved_ = true;
+    changesAtCursorStep_ = changes_;
+}
+
+bool KeyFilterInput::eventFilter(QObject* watched, QEvent* event)
+{
+    bool endsStep = false;
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // Backspace types character 8: the filter keeps it (the edit deletes
+        // as usual) or drops it (the key is swallowed). Delete types no
+        // character.
+        if (key->key() == Qt::Key_Backspace && filter_(QChar(Backspace)).isNull())
+            return true;
+        // A paste is an undo step of its own.
+        endsStep = key->matches(QKeySequence::Paste);
+        break;
+    }
+    case QEvent::MouseButtonRelease:
+        // The middle button pastes the selection; other clicks enter nothing.
+        if (static_cast<QMouseEvent*>(event)->button() != Qt::MiddleButton)
+            return false;
+        break;
+    case QEvent::InputMethod:
+    case QEvent::Drop:
+        break;
+    default:
+        return false;
+    }
+    // An event that may enter text is delivered here, so that the corrected
+    // change is entered as soon as the edit has put its own back.
+    const QPointer<KeyFilterInput> alive(this);
+    ++delivering_;
+    watched->event(event);
+    if (!alive)
+        return true;
+    --delivering_;
+    enterCorrection(endsStep);
+    return true;
 }

@@ -169,6 +169,9 @@ private:
     void wireNameCardCommands();
     void startWithCardFile();
     void showActionChoice(const QString& purpose);
+    // Whether every field can go into the image; if not, the field's message
+    // and the field with the focus on its page.
+    bool imageCanBeBuilt();
     void focusSettingField(const QString& name);
     void setTwoImpulseGroup(bool on);
     void startWithArgument();

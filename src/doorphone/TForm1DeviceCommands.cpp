@@ -50,13 +50,8 @@ void TForm1::Uloitve1Click()
 {
     // A value typed into the focused field counts for the write, and every
     // field must go into the image before the link opens.
-    if (!commitFocusedField())
+    if (!commitFocusedField() || !imageCanBeBuilt())
         return;
-    if (const std::optional<ImageFieldError> error = CheckDoorPhoneImage(Transfer, *fields_)) {
-        dialogs::ShowMessage(error->text());
-        focusSettingField(error->field());
-        return;
-    }
     if (!devicecommand::ConnectAdapter(*forms_.Form6, Texts[TextTable::CommunicationErrorMsg]))
         return;
     if (!devicecommand::IdentifyBeforeWrite(Transfer, Transfer.KeypadAttached, *forms_.Form6))
@@ -66,7 +61,22 @@ void TForm1::Uloitve1Click()
         forms_.Form9->exec();
     if (Transfer.TransferStopped)
         return;
+    // The unit's firmware may reach a field it did not before (a unit that
+    // gave no answer at start-up), and the confirmation may change the
+    // panel: the image is checked again before the first byte of it goes out.
+    if (!imageCanBeBuilt())
+        return;
     devicecommand::WriteImage(Transfer, *forms_.Form6);
+}
+
+bool TForm1::imageCanBeBuilt()
+{
+    const std::optional<ImageFieldError> error = CheckDoorPhoneImage(Transfer, *fields_);
+    if (!error)
+        return true;
+    dialogs::ShowMessage(error->text());
+    focusSettingField(error->field());
+    return false;
 }
 
 void TForm1::focusSettingField(const QString& name)
@@ -78,9 +88,11 @@ void TForm1::focusSettingField(const QString& name)
             visible = QString::fromLatin1(pair.combo);
     }
     QWidget* field = centralWidget()->findChild<QWidget*>(visible);
-    if (!field || !field->isEnabled())
+    if (!field)
         return;
-    // A field on another page is shown with its page.
+    // A field on another page is shown with its page, and the page's
+    // enabling rules apply at once, as the next tick would apply them: the
+    // two-impulse group follows the firmware only while its page shows.
     QWidget* page = nullptr;
     for (QWidget* w = field; w && !page; w = w->parentWidget()) {
         if (PageControl1->indexOf(w) >= 0)
@@ -88,9 +100,12 @@ void TForm1::focusSettingField(const QString& name)
     }
     if (!field->isVisibleTo(page ? page : this))
         return;
-    if (page)
+    if (page && page != PageControl1->currentWidget()) {
         PageControl1->setCurrentWidget(page);
-    field->setFocus();
+        applyFirmwareRules();
+    }
+    if (field->isEnabled())
+        field->setFocus();
 }
 
 void TForm1::StatusBar1Click()

@@ -1,11 +1,11 @@
 #include "Sound.h"
 
+#include "SampleFeed.h"
 #include "WaveSample.h"
 
 #include <QApplication>
 #include <QAudioDevice>
 #include <QAudioSink>
-#include <QBuffer>
 #include <QEventLoop>
 #include <QMediaDevices>
 #include <QTimer>
@@ -20,18 +20,37 @@ namespace {
 // device must not hang the program.
 constexpr std::chrono::milliseconds StartAllowance{5000};
 constexpr std::chrono::milliseconds LongestWait{30000};
-// How often the output is asked how far it has played.
+// How often the output is looked at.
 constexpr std::chrono::milliseconds PollInterval{5};
-// Silence fed after the sample: the output's count of what it played is an
-// estimate, and stopping it drops what it still holds, so what may be
-// dropped is this silence and never the sample's end.
+// The output's buffer asked for: the silence after the sample fills it, so
+// it holds little to play through after the sample.
+constexpr std::chrono::microseconds OutputBuffer{100000};
+// The least silence after the sample, whatever buffer the output took.
 constexpr std::chrono::microseconds SilentTail{50000};
 
+// The default output as the feed sees it. Written to directly, it reports
+// itself idle only when it has played all it was given and run dry; fed
+// from a source it does so as soon as it has read the source's last byte.
+class SinkOutput final : public SoundOutput
+{
+public:
+    SinkOutput(QAudioSink& sink, QIODevice& device)
+        : sink_(sink)
+        , device_(device)
+    {
+    }
+    qint64 room() const override { return sink_.bytesFree(); }
+    qint64 write(const char* data, qint64 size) override { return device_.write(data, size); }
+    bool playedAll() const override { return sink_.state() == QAudio::IdleState; }
+    bool stopped() const override { return sink_.state() == QAudio::StoppedState; }
+
+private:
+    QAudioSink& sink_;
+    QIODevice& device_;
+};
+
 // Feeds the sample to the default output and returns when the output has
-// played its last frame. The output takes the last frame a buffer's length
-// before it is heard, and a sink stopped then drops what it still holds, so
-// the end is the output's own count of what it played, not its running out of
-// data. False when the output refuses the sample before a sound.
+// played it whole. False when the output refuses the sample before a sound.
 bool playWhole(const WaveSample& sample)
 {
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
@@ -39,25 +58,27 @@ bool playWhole(const WaveSample& sample)
         return false;
     if (sample.frames.isEmpty())
         return true;
-    QBuffer source;
-    const char silence = sample.format.sampleFormat() == QAudioFormat::UInt8 ? char(0x80) : 0;
-    source.setData(sample.frames + QByteArray(sample.format.bytesForDuration(SilentTail.count()), silence));
-    source.open(QIODevice::ReadOnly);
     QAudioSink sink(device, sample.format);
-    sink.start(&source);
-    if (sink.state() == QAudio::StoppedState)
+    sink.setBufferSize(sample.format.bytesForDuration(OutputBuffer.count()));
+    QIODevice* input = sink.start();
+    if (!input || sink.state() == QAudio::StoppedState)
         return false;
+    const char silence = sample.format.sampleFormat() == QAudioFormat::UInt8 ? char(0x80) : 0;
+    const qint64 tail = std::max<qint64>(sink.bufferSize(), sample.format.bytesForDuration(SilentTail.count()));
+    SampleFeed feed(sample.frames, sample.frames.size() + tail, silence);
+    SinkOutput output(sink, *input);
 
     const std::chrono::microseconds length = sample.length();
     QEventLoop loop;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (sink.state() == QAudio::StoppedState || sink.processedUSecs() >= length.count())
+        if (feed.step(output))
             loop.quit();
     });
     QTimer guard;
     guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, &loop, &QEventLoop::quit);
+    feed.step(output);
     poll.start(PollInterval);
     guard.start(std::min(std::chrono::ceil<std::chrono::milliseconds>(length) + StartAllowance, LongestWait));
     loop.exec(QEventLoop::ExcludeUserInputEvents);

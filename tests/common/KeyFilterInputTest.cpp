@@ -1,6 +1,7 @@
 #include "common/KeyFilterInput.h"
 #include "support/ModifiedKeys.h"
 #include "support/TextWays.h"
+#include "support/UndoSteps.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -17,10 +18,10 @@
 
 namespace {
 
-// Digits pass, 's' enters '*', every other character is dropped.
+// Digits and "*" pass, "s" enters "*", every other character is dropped.
 QChar digitsAndStar(QChar c)
 {
-    if ((c >= u'0' && c <= u'9') || c == KeyFilterInput::Backspace)
+    if ((c >= u'0' && c <= u'9') || c == u'*' || c == KeyFilterInput::Backspace)
         return c;
     return c == u's' ? QChar(u'*') : QChar();
 }
@@ -163,6 +164,28 @@ TEST_F(FilteredField, UndoAndRedoBringBackOnlyWhatTheFilterStillKeeps)
     ASSERT_EQ(other.text(), "123");
     other.undo();
     EXPECT_EQ(other.text(), "1234");
+}
+
+TEST_F(FilteredField, UndoAndRedoTakeACorrectedChangeAsTheyTakeThePlainOne)
+{
+    using Way = UserEdit::Way;
+    const struct
+    {
+        const char* why;
+        std::vector<UserEdit> edits;
+    } cases[] = {
+        {"a corrected key after a step", {{Way::Type, "1", "1"}, {Way::MoveCursor, "", ""}, {Way::Type, "s", "*"}}},
+        {"a corrected key among typed ones", {{Way::Type, "1s2", "1*2"}}},
+        {"a paste with a dropped character, typing after it", {{Way::CtrlV, "1a", "1"}, {Way::Type, "2", "2"}}},
+        {"a paste from the menu", {{Way::Type, "9", "9"}, {Way::ContextMenuPaste, "sx", "*"}}},
+        {"a paste cut to the limit", {{Way::Type, "12", "12"}, {Way::CtrlV, "345", "3"}}},
+        {"an input method", {{Way::InputMethod, "s1", "*1"}, {Way::Type, "2", "2"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        field->setText(QString());
+        expectUndoAsWithoutFilter(field, c.edits);
+    }
 }
 
 TEST_F(FilteredField, ADisabledOrReadOnlyFieldTakesNoTextByAnyWay)

@@ -225,6 +225,39 @@ TEST_F(Device, AnEmptyIntervalFromAFileWritesToAUnitBefore33)
     EXPECT_EQ(main().PageControl1->currentIndex(), 0);
 }
 
+TEST_F(Device, AnEmptyIntervalTheUnitReachesOnlyAtTheWriteStopsItAfterTheIdentification)
+{
+    // A unit with the two-impulse control that is switched on only after the
+    // program started: the start-up identification goes unanswered.
+    unit.setIdentification({33, 4, 0, 17, 0});
+    unit.setLateBy(1);
+    start();
+    ASSERT_TRUE(main().Transfer.FirmwareText.isEmpty());
+    activate();
+    main().fields().setText(u"ComboBox12", "");
+    const QString file = dir.file("empty-interval.XDI");
+    dialogs.answerFile(file);
+    main().Uloitjako1Click();
+    main().fields().setText(u"ComboBox12", "9");
+    dialogs.answerFile(file);
+    main().Otevt1Click();
+    ASSERT_EQ(text("ComboBox12"), "");
+    ASSERT_EQ(main().PageControl1->currentIndex(), 0);
+    auto* confirmation = program->forms().Form9;
+    whenShown(confirmation, [confirmation] { confirmation->Button1->click(); });
+    const QByteArray before = unit.received();
+    main().BitBtn6->click();
+    EXPECT_EQ(main().Transfer.FirmwareText, "3.3");
+    EXPECT_EQ(dialogs.messages, QStringList{"'' is not a valid integer value"});
+    EXPECT_EQ(unit.received(), before + "V") << "nothing but the identification";
+    EXPECT_EQ(unit.completedWrites(), 0);
+    auto* interval = main().control<QComboBox>("ComboBox12");
+    EXPECT_EQ(main().PageControl1->currentIndex(), 1);
+    EXPECT_TRUE(interval->isEnabled());
+    EXPECT_EQ(main().focusWidget(), interval);
+    EXPECT_FALSE(program->forms().Form6->isVisible());
+}
+
 TEST_F(Device, AnExchangeDoesNotPutOffTheNextTick)
 {
     start();

@@ -10,6 +10,7 @@
 #include "support/RadioTabStops.h"
 #include "support/TextWays.h"
 #include "support/TypeAndLeave.h"
+#include "support/UndoSteps.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -140,6 +141,35 @@ TEST_F(FieldsWindow, EveryWayOfPastingPassesTheFieldsFilterAndLimit)
             way.enter(line, pasted);
             EXPECT_EQ(text(rule.name), QString(rule.maxLength, u'1'));
         }
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+}
+
+TEST_F(FieldsWindow, UndoTakesBackACorrectedChangeAsOneStep)
+{
+    using Way = UserEdit::Way;
+    const struct
+    {
+        const char* field;
+        std::vector<UserEdit> edits;
+    } cases[] = {
+        {"Edit1", {{Way::Type, "12", "12"}, {Way::MoveCursor, "", ""}, {Way::Type, "s", "*"}, {Way::Type, "h", "#"}}},
+        {"Edit65", {{Way::Type, "1", "1"}, {Way::CtrlV, "5sp", "5*P"}, {Way::Type, "2", "2"}}},
+        {"Edit4", {{Way::ContextMenuPaste, "r1x", "R1"}}},
+        {"ComboBox1", {{Way::Type, "0", "0"}, {Way::MoveCursor, "", ""}, {Way::Type, ".", ","}}},
+        {"Edit142", {{Way::Type, "1", "1"}, {Way::CtrlV, "23", "2"}}},
+        {"Edit129", {{Way::CtrlV, "1592", "12"}}},
+        {"ComboBox7", {{Way::InputMethod, "9x0", "90"}}},
+    };
+    main().prepnitl(4);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        const doorphone::FieldRule* rule = doorphone::findFieldRule(QString::fromLatin1(c.field));
+        ASSERT_NE(rule, nullptr);
+        QWidget* f = focusField(*rule);
+        main().fields().setText(QString::fromLatin1(c.field), QString());
+        auto* box = qobject_cast<QComboBox*>(f);
+        expectUndoAsWithoutFilter(box ? box->lineEdit() : edit(c.field), c.edits);
     }
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
 }

@@ -147,6 +147,18 @@ TEST(DeviceModelTest, HostileModesSpoilTheAnswersAsNamed)
     }
 }
 
+TEST(DeviceModelTest, AUnitSwitchedOnLateHearsNothingBeforeItAndAnswersAfter)
+{
+    DeviceModel model(DeviceKind::DoorUnit);
+    model.setIdentification({33, 4, 0, 17, 0});
+    model.setLateBy(3);
+    EXPECT_TRUE(feed(model, "V").isEmpty());
+    // "RP" unheard: no read half-begun is left behind.
+    EXPECT_TRUE(feed(model, "RP").isEmpty());
+    EXPECT_EQ(feed(model, "V"), QByteArray("V\x21N\x04S\x00U\x11", 8));
+    EXPECT_EQ(feed(model, "RP"), model.image());
+}
+
 TEST(DeviceModelTest, GarbageHasTheRightLengthsButNoMeaning)
 {
     DeviceModel model(DeviceKind::DoorUnit);

@@ -62,6 +62,7 @@ TEST(EmulatorProgramTest, RefusesWhatItCannotPlay)
         {QStringLiteral("--hostile"), QStringLiteral("rude")},
         {QStringLiteral("--device"), QStringLiteral("lift")},
         {QStringLiteral("--firmware"), QStringLiteral("256")},
+        {QStringLiteral("--late"), QStringLiteral("-1")},
         {QStringLiteral("--image"), folder.file(QStringLiteral("short.bin"))},
         {QStringLiteral("--image"), folder.file(QStringLiteral("missing.bin"))},
     };

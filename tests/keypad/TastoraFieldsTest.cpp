@@ -7,6 +7,7 @@
 #include "keypad/KeypadInputRules.h"
 #include "support/ModifiedKeys.h"
 #include "support/TextWays.h"
+#include "support/UndoSteps.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -105,6 +106,29 @@ TEST_F(TastoraFields, EveryWayOfPastingPassesThePinsAndChoicesFilters)
             way.enter(choice->lineEdit(), QStringLiteral("7"));
             EXPECT_EQ(choice->currentText(), before);
         }
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u'\n').toStdString();
+}
+
+TEST_F(TastoraFields, UndoTakesBackACorrectedPinChangeAsOneStep)
+{
+    using Way = UserEdit::Way;
+    const struct
+    {
+        const char* pin;
+        std::vector<UserEdit> edits;
+    } cases[] = {
+        {"Edit1", {{Way::Type, "9", "9"}, {Way::CtrlV, "12a3", "123"}, {Way::Type, "4", "4"}}},
+        {"Edit2", {{Way::Type, "1234567", "1234567"}, {Way::CtrlV, "89", "8"}}},
+        {"Edit3", {{Way::ContextMenuPaste, "4x4", "44"}}},
+        {"Edit12", {{Way::Type, "5", "5"}, {Way::MoveCursor, "", ""}, {Way::InputMethod, "6-7", "67"}}},
+    };
+    control<QCheckBox>("CheckBox2")->setChecked(true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pin);
+        focusOnItsPage(edit(c.pin));
+        main().fields().setText(QString::fromLatin1(c.pin), QString());
+        expectUndoAsWithoutFilter(edit(c.pin), c.edits);
     }
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u'\n').toStdString();
 }

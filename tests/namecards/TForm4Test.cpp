@@ -10,6 +10,7 @@
 #include "support/StoppedPrints.h"
 #include "support/TempFolder.h"
 #include "support/TextWays.h"
+#include "support/UndoSteps.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -476,6 +477,32 @@ TEST_F(CardWindow, EveryWayOfPastingPassesTheLinesFilterAndLimit)
         // A greyed line takes nothing.
         way.enter(window.Edit(3), pasted);
         EXPECT_TRUE(window.Edit(3)->text().isEmpty());
+    }
+    window.close();
+}
+
+TEST_F(CardWindow, UndoTakesBackACorrectedLineChangeAsOneStep)
+{
+    using Way = UserEdit::Way;
+    const QString foreign(u'\u4E2D'); // no byte for it in the file's code page
+    const QString almostFull(39, u'x');
+    const struct
+    {
+        const char* why;
+        std::vector<UserEdit> edits;
+    } cases[] = {
+        {"a dropped character", {{Way::Type, "Jan ", "Jan "}, {Way::CtrlV, "No" + foreign + "vák", "Novák"}}},
+        {"cut to the limit", {{Way::Type, almostFull, almostFull}, {Way::CtrlV, "yz", "y"}}},
+        {"from the menu", {{Way::ContextMenuPaste, foreign + "ž", "ž"}, {Way::Type, "a", "a"}}},
+    };
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        QLineEdit* line = window.Edit(1);
+        line->setText(QString());
+        line->setFocus();
+        expectUndoAsWithoutFilter(line, c.edits);
     }
     window.close();
 }

@@ -21,7 +21,8 @@ inline QWidget* focusTarget(QLineEdit* line)
 }
 
 // Opens the field's context menu as a right click does and clicks its Paste
-// item; false when no menu opens or its Paste item is off.
+// item, then lets the event loop run as it does after a click; false when no
+// menu opens or its Paste item is off.
 inline bool pasteFromContextMenu(QLineEdit* line)
 {
     const QPoint at = line->rect().center();
@@ -40,6 +41,7 @@ inline bool pasteFromContextMenu(QLineEdit* line)
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
     if (menu)
         menu->close();
+    QCoreApplication::processEvents();
     return on;
 }
 

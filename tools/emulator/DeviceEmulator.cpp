@@ -136,6 +136,12 @@ void DeviceEmulator::setHostileMode(HostileMode mode, int at)
     model_.setHostileMode(mode, at);
 }
 
+void DeviceEmulator::setLateBy(int bytes)
+{
+    std::lock_guard lock(mutex_);
+    model_.setLateBy(bytes);
+}
+
 void DeviceEmulator::setEventHandler(std::function<void(const QString&)> handler)
 {
     std::lock_guard lock(mutex_);

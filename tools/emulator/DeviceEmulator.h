@@ -40,6 +40,7 @@ public:
     bool setImage(const QByteArray& image);
     void setAckDelay(int milliseconds);
     void setHostileMode(HostileMode mode, int at = DeviceModel::DefaultHostileAt);
+    void setLateBy(int bytes);
     // Told what the device did ("read", "write finished", "unplugged"); it runs
     // on the emulator's thread, outside its lock. Set it before start().
     void setEventHandler(std::function<void(const QString&)> handler);

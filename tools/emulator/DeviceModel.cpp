@@ -157,6 +157,10 @@ Reaction DeviceModel::answer(QByteArray bytes, ReplyKind kind, QString event)
 
 Reaction DeviceModel::receive(std::uint8_t byte)
 {
+    if (lateBy_ > 0) {
+        --lateBy_;
+        return {};
+    }
     if (hostile_ == HostileMode::Silent)
         return {};
     const Commands commands = commandsOf(kind_);

@@ -65,6 +65,9 @@ public:
     const QByteArray& image() const { return image_; }
     void setAckDelay(int milliseconds) { ackDelayMs_ = milliseconds; }
     void setHostileMode(HostileMode mode, int at = DefaultHostileAt);
+    // Hears nothing of the next `bytes` bytes the program sends, as a device
+    // switched on late, and answers as usual from then on.
+    void setLateBy(int bytes) { lateBy_ = bytes; }
 
     Reaction receive(std::uint8_t byte);
 
@@ -90,6 +93,7 @@ private:
     int ackDelayMs_ = 0;
     HostileMode hostile_ = HostileMode::None;
     int hostileAt_ = DefaultHostileAt;
+    int lateBy_ = 0;
     State state_ = State::Idle;
     int writeIndex_ = 0;
     int completedWrites_ = 0;

@@ -88,6 +88,8 @@ int main(int argc, char** argv)
          QStringLiteral("mode")},
         {QStringLiteral("hostile-at"),
          QStringLiteral("Byte at which noack and unplug strike (default 64)."), QStringLiteral("n")},
+        {QStringLiteral("late"),
+         QStringLiteral("Hear nothing of the first n bytes sent, as a unit switched on late."), QStringLiteral("n")},
     });
     parser.process(app);
 
@@ -117,6 +119,7 @@ int main(int argc, char** argv)
         emulator.setImage(readImage(parser.value(QStringLiteral("image"))));
     emulator.setAckDelay(countOption(parser, QStringLiteral("ack-delay"), 0));
     emulator.setHostileMode(hostile, countOption(parser, QStringLiteral("hostile-at"), DeviceModel::DefaultHostileAt));
+    emulator.setLateBy(countOption(parser, QStringLiteral("late"), 0));
     emulator.setEventHandler([&emulator](const QString& event) {
         QString line = QTime::currentTime().toString(QStringLiteral("HH:mm:ss.zzz ")) + event;
         if (event == QLatin1String("write finished"))
