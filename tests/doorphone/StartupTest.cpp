@@ -7,6 +7,7 @@
 #include "common/TForm8.h"
 #include "doorphone/TForm6.h"
 #include "platform/SingleInstance.h"
+#include "support/OrdinaryUser.h"
 
 #include <QAction>
 #include <QApplication>
@@ -59,18 +60,21 @@ TEST_F(Startup, TheWindowTakesNoCloseBeforeItTakesInput)
 
 TEST_F(Startup, ASaveThatFailsAtTheCloseIsReportedAndTheCloseGoesOn)
 {
-    const QString longName = QString(250, u'n'); // room for the name, none for a temporary one beside it
-    dir.write(longName, "old settings");
+    dir.write("chranene.XDI", "old settings");
+    ASSERT_TRUE(QFile::setPermissions(dir.file("chranene.XDI"), QFile::ReadOwner | QFile::ReadGroup));
     dir.write("Tastora", "");
     start();
     firstTick();
     program->forms().Form5->checkNumber(4);
     dialogs.answerQuestion(true);
-    dialogs.answerFile(dir.file(longName));
+    dialogs.answerFile(dir.file("chranene.XDI"));
     dialogs.answerQuestion(true); // overwrite
-    main().Tastora1Click();
-    EXPECT_EQ(dialogs.messages, QStringList{"Unable to write to " + dir.file(longName) + ". I/O error 206"});
-    EXPECT_EQ(dir.read(longName), "old settings");
+    {
+        const OrdinaryUser user(OrdinaryUser::folderAndEntries(dir.path()));
+        main().Tastora1Click();
+    }
+    EXPECT_EQ(dialogs.messages, QStringList{"Unable to write to " + dir.file("chranene.XDI") + ". File access denied"});
+    EXPECT_EQ(dir.read("chranene.XDI"), "old settings");
     EXPECT_FALSE(main().isVisible());
     EXPECT_EQ(configValue("Color"), "4");
     ASSERT_EQ(dialogs.shellRequests.size(), 1);
