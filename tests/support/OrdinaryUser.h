@@ -25,15 +25,9 @@ public:
     {
         if (::geteuid() != 0)
             return;
-        if (const passwd* nobody = ::getpwnam("nobody")) {
-            uid_ = nobody->pw_uid;
-            gid_ = nobody->pw_gid;
-        }
-        for (const QString& path : ownPaths) {
-            if (::lchown(QFile::encodeName(path).constData(), uid_, gid_) != 0)
-                throw std::runtime_error("cannot hand a file to an ordinary user");
-        }
-        if (::setegid(gid_) != 0 || ::seteuid(uid_) != 0)
+        handOver(ownPaths);
+        const Ids user = ids();
+        if (::setegid(user.gid) != 0 || ::seteuid(user.uid) != 0)
             throw std::runtime_error("cannot take an ordinary user's identity");
         wasRoot_ = true;
     }
@@ -45,7 +39,36 @@ public:
     OrdinaryUser(const OrdinaryUser&) = delete;
     OrdinaryUser& operator=(const OrdinaryUser&) = delete;
 
-    // `folder` and everything in it, for the constructor.
+    struct Ids
+    {
+        uid_t uid = 65534;
+        gid_t gid = 65534;
+    };
+    // The ordinary user root's runs become.
+    static Ids ids()
+    {
+        Ids user;
+        if (const passwd* nobody = ::getpwnam("nobody")) {
+            user.uid = nobody->pw_uid;
+            user.gid = nobody->pw_gid;
+        }
+        return user;
+    }
+
+    // Gives the paths to that user when root runs the test; an ordinary
+    // user owns them already.
+    static void handOver(const QStringList& paths)
+    {
+        if (::geteuid() != 0)
+            return;
+        const Ids user = ids();
+        for (const QString& path : paths) {
+            if (::lchown(QFile::encodeName(path).constData(), user.uid, user.gid) != 0)
+                throw std::runtime_error("cannot hand a file to an ordinary user");
+        }
+    }
+
+    // `folder` and everything in it.
     static QStringList folderAndEntries(const QString& folder)
     {
         QStringList paths{folder};
@@ -61,7 +84,5 @@ public:
     static bool canMakeAnotherUsersFiles() { return ::geteuid() == 0; }
 
 private:
-    uid_t uid_ = 65534;
-    gid_t gid_ = 65534;
     bool wasRoot_ = false;
 };
