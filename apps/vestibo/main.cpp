@@ -2,12 +2,16 @@
 #include "doorphone/TForm1.h"
 #include "doorphone/VestiboProgram.h"
 #include "groupbox/KitRuntime.h"
+#include "platform/SaveFile.h"
 #include "platform/SingleInstance.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
+    // Before any file is written, the single-instance lock included: a
+    // file-size limit then fails a write instead of ending the program.
+    keepRunningPastFileSizeLimit();
     QApplication app(argc, argv);
     // The control kit starts before the program's own body.
     KitRuntime kit;

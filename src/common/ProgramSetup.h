@@ -4,8 +4,7 @@
 
 // What both programs set on the application before their first window: the
 // program's title, the desktop's language for Qt's own texts and the
-// windows' face; and a file-size limit makes a save fail and be told rather
-// than end the program.
+// windows' face.
 //
 // The title names the program to the desktop as its window class and heads
 // its plain message boxes. It is deliberately not Qt's application display

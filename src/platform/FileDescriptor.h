@@ -29,6 +29,14 @@ public:
         fd_ = -1;
         return ::close(fd) == 0 ? 0 : errno;
     }
+    // Hands the descriptor on to a keeper that outlives this one; it is no
+    // longer closed here.
+    int release()
+    {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd;
+    }
 
 private:
     int fd_;

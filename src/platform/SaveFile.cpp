@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -62,14 +63,16 @@ bool cutTo(int fd, qint64 size)
     return ::ftruncate(fd, off_t(size)) == 0;
 }
 
-// A new file beside `target`, named after it, readable and writable as the
-// user's file-creation mask allows; -1 with errno set when the folder takes
-// none.
+// A new file in `target`'s folder, readable and writable as the user's
+// file-creation mask allows; -1 with errno set when the folder takes none.
+// Its name is short, so beside a target whose name is as long as a name may
+// be there is still room for it.
 int createBeside(const QByteArray& target, QByteArray& tempName)
 {
     static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    const QByteArray folder = target.left(target.lastIndexOf('/') + 1);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        tempName = target + '.';
+        tempName = folder + ".save-";
         for (int i = 0; i < 6; ++i)
             tempName += Letters[QRandomGenerator::global()->bounded(int(sizeof Letters) - 1)];
         const int fd = ::open(tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -80,24 +83,20 @@ int createBeside(const QByteArray& target, QByteArray& tempName)
     return -1;
 }
 
-std::optional<SaveFailure> saveThroughNewFile(int fd, const QByteArray& tempName, const QByteArray& target,
-                                              const QByteArray& bytes)
+// Writes `bytes` into the new file and closes it: 0 once every byte has
+// reached the disk, else the errno of the step that failed. Some file
+// systems tell of a failed write only when the data reaches the disk or the
+// file is closed, so both are checked.
+int fillNewFile(int fd, const QByteArray& bytes)
 {
     FileDescriptor file(fd);
     qsizetype done = 0;
     int err = writeAt(file.get(), bytes.constData(), bytes.size(), done);
-    // Some file systems tell of a failed write only when the data reaches
-    // the disk or the file is closed: both are checked before the rename.
     if (err == 0 && ::fsync(file.get()) != 0)
         err = errno;
     if (const int closeErr = file.close(); err == 0)
         err = closeErr;
-    if (err == 0 && ::rename(tempName.constData(), target.constData()) != 0)
-        err = errno;
-    if (err == 0)
-        return std::nullopt;
-    ::unlink(tempName.constData());
-    return failureOf(err);
+    return err;
 }
 
 // The folder takes no new file: the old one is rewritten where it is. What
@@ -139,6 +138,30 @@ std::optional<SaveFailure> saveInPlace(const QByteArray& target, const QByteArra
     return std::nullopt;
 }
 
+// The file a save at `path` writes: a link is followed to the file it
+// names, which need not be there yet (the save then makes it); anything
+// else, or nothing, at `path` is the file itself. Nothing for a chain of
+// links that never ends.
+std::optional<QByteArray> followLinks(QByteArray path)
+{
+    for (int depth = 0; depth < 40; ++depth) {
+        char link[PATH_MAX];
+        const ssize_t size = ::readlink(path.constData(), link, sizeof link);
+        if (size < 0)
+            return path;
+        if (size == ssize_t(sizeof link))
+            return std::nullopt;
+        const QByteArray named(link, size);
+        path = named.startsWith('/') ? named : path.left(path.lastIndexOf('/') + 1) + named;
+    }
+    return std::nullopt;
+}
+
+bool refused(int err)
+{
+    return err == EACCES || err == EPERM;
+}
+
 } // namespace
 
 std::optional<SaveFailure> SaveFile(const QString& path, const QByteArray& bytes)
@@ -146,25 +169,41 @@ std::optional<SaveFailure> SaveFile(const QString& path, const QByteArray& bytes
     const QFileInfo info(path);
     if (info.fileName().isEmpty())
         return failureOf(ENOENT);
-    const QByteArray target =
-        QFile::encodeName(info.isSymLink() && info.exists() ? info.canonicalFilePath() : info.absoluteFilePath());
+    const std::optional<QByteArray> followed = followLinks(QFile::encodeName(info.absoluteFilePath()));
+    if (!followed)
+        return failureOf(ELOOP);
+    const QByteArray& target = *followed;
 
     struct stat old = {};
     const bool exists = ::stat(target.constData(), &old) == 0;
     if (exists && !S_ISREG(old.st_mode))
         return notRegular();
+    // A rename replaces a file whatever the file allows: one the user may
+    // not write is refused here, as a write into it would be.
+    if (exists && ::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0)
+        return failureOf(errno);
 
     QByteArray tempName;
     const int fd = createBeside(target, tempName);
     if (fd < 0) {
         const int err = errno;
-        if (exists && (err == EACCES || err == EPERM))
+        if (exists && refused(err))
             return saveInPlace(target, bytes);
         return failureOf(err);
     }
     if (exists)
         (void)::fchmod(fd, old.st_mode & 07777); // the file keeps its mode where the user may set it
-    return saveThroughNewFile(fd, tempName, target, bytes);
+    const int writeErr = fillNewFile(fd, bytes);
+    const int renameErr = writeErr == 0 && ::rename(tempName.constData(), target.constData()) != 0 ? errno : 0;
+    if (writeErr == 0 && renameErr == 0)
+        return std::nullopt;
+    ::unlink(tempName.constData());
+    // The new file is whole, but in a folder with the sticky bit only a
+    // file's owner may replace it: another user's file that this user may
+    // write is written in place.
+    if (exists && refused(renameErr))
+        return saveInPlace(target, bytes);
+    return failureOf(writeErr != 0 ? writeErr : renameErr);
 }
 
 void keepRunningPastFileSizeLimit()

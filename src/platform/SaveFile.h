@@ -19,15 +19,19 @@ struct SaveFailure
 // folder, which takes the file's name only once every byte was written and
 // has reached the disk, so a save that fails part-way (a full disk, a
 // file-size limit) leaves the old file byte for byte and nothing beside it.
-// Where the folder takes no new file but the user may rewrite the existing
-// one, the bytes are written into it in place; a failure part-way then puts
-// back what it overwrote and the old length. A path naming anything but a
-// regular file (a folder, a pipe, a device) is never written. A link is
-// followed: the file it points to is replaced and the link stays.
+// An existing file the user may not write is refused ("File access denied")
+// and kept, whatever its folder allows. Where the folder takes no new file,
+// or won't let this user replace the file (another user's file in a folder
+// with the sticky bit), but the user may rewrite the existing one, the bytes
+// are written into it in place; a failure part-way then puts back what it
+// overwrote and the old length. A path naming anything but a regular file
+// (a folder, a pipe, a device) is never written. A link is followed: the
+// file it points to is replaced, or made when it is not there yet, and the
+// link stays.
 std::optional<SaveFailure> SaveFile(const QString& path, const QByteArray& bytes);
 
 // A write past the user's file-size limit (ulimit -f) ends the process
 // unless its signal is ignored; ignored, the write fails and the save is
 // told like one on a full disk, and nothing the user has open is lost. Both
-// programs call this once at start-up.
+// programs call this first thing, before they write any file.
 void keepRunningPastFileSizeLimit();

@@ -1,23 +1,34 @@
 #pragma once
 
-#include <QLockFile>
+#include <QByteArray>
 #include <QString>
 
-#include <memory>
-
 // One running copy per program: a lock file named after the program in the
-// user's runtime folder (the temp folder where there is none). A lock left
-// behind by a crashed copy is taken over.
+// user's runtime folder (the temp folder where there is none), locked (an
+// advisory flock) for as long as the copy runs. The system drops that lock
+// however a process ends, so a lock held is always a running copy's, and a
+// file no process holds is taken over whatever it holds: nothing (a start
+// cut short while writing it), what can't be read, a process that is gone.
+// Where no lock can be made at all (a folder that takes no file, another
+// user's file) there is no guard to keep and nothing to lose: the program
+// starts.
 class SingleInstance
 {
 public:
     explicit SingleInstance(const QString& name);
+    // The lock `name`.lock in `folder`.
+    SingleInstance(const QString& name, const QString& folder);
+    // Gives the lock up and removes its file.
+    ~SingleInstance();
+    SingleInstance(const SingleInstance&) = delete;
+    SingleInstance& operator=(const SingleInstance&) = delete;
 
-    // True when this process now holds the lock, until it ends.
+    // False when another running process holds the lock: the program ends
+    // at once. True otherwise; this object then holds the lock until it is
+    // destroyed, if one could be made.
     bool acquire();
-    QString lockPath() const { return path_; }
 
 private:
-    QString path_;
-    std::unique_ptr<QLockFile> lock_;
+    QByteArray path_;
+    int fd_ = -1;
 };

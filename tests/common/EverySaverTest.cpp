@@ -9,6 +9,7 @@
 #include "platform/ErrorEdge.h"
 #include "support/FakeSettingFields.h"
 #include "support/FileSizeLimit.h"
+#include "support/OrdinaryUser.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
@@ -47,18 +48,18 @@ struct SaverCase
     QString fileName;
     QByteArray oldBytes;
     Saver save;
-    // The message for the file at `path`.
-    std::function<QString(const QString& path)> message;
+    // The message for the file at `path` failing for `reason`.
+    std::function<QString(const QString& path, const QString& reason)> message;
 };
 
-QString unableToWrite(const QString& path)
+QString unableToWrite(const QString& path, const QString& reason)
 {
-    return QStringLiteral("Unable to write to %1. Disk full").arg(path);
+    return QStringLiteral("Unable to write to %1. %2").arg(path, reason);
 }
 
-QString cannotCreate(const QString& path)
+QString cannotCreate(const QString& path, const QString& reason)
 {
-    return QStringLiteral("Cannot create file \"%1\". Disk full").arg(path);
+    return QStringLiteral("Cannot create file \"%1\". %2").arg(path, reason);
 }
 
 QList<SaverCase> everySaver()
@@ -71,7 +72,7 @@ QList<SaverCase> everySaver()
              return configini::write(dir.path(), "English.lng", "Color", 5) ? QStringLiteral("saved")
                                                                              : QStringLiteral("(silent)");
          },
-         [](const QString&) { return QStringLiteral("(silent)"); }},
+         [](const QString&, const QString&) { return QStringLiteral("(silent)"); }},
         {"the language file's logo", "English.lng", "[Name]\r\n8=Quorinda.BMP\r\n9=Quorinda.BMP\r\n",
          [](const TempFolder& dir, const QString& path) {
              ScriptedDialogs dialogs;
@@ -162,7 +163,7 @@ TEST(EverySaver, AWriteThatStopsPartWayKeepsTheOldFileAndSaysSo)
             const TempFolder dir;
             fill(dir, saver);
             const QString path = dir.file(saver.fileName);
-            EXPECT_EQ(saveStoppedPartWay(saver, dir, route), saver.message(path));
+            EXPECT_EQ(saveStoppedPartWay(saver, dir, route), saver.message(path, "Disk full"));
             EXPECT_EQ(dir.read(saver.fileName), saver.oldBytes);
             QStringList expected{saver.fileName, "logo.bmp"};
             expected.sort();
@@ -188,7 +189,32 @@ TEST(EverySaver, ANewFileThatStopsPartWayIsNotLeft)
             const FileSizeLimit stop(Limit);
             message = saver.save(dir, dir.file(saver.fileName));
         }
-        EXPECT_EQ(message, saver.message(dir.file(saver.fileName)));
+        EXPECT_EQ(message, saver.message(dir.file(saver.fileName), "Disk full"));
         EXPECT_EQ(entries(dir), QStringList());
+    }
+}
+
+// A file the user may not write, in a folder the user may write: whatever
+// writes it, the save is refused in the same words as any other failure and
+// the file stays byte for byte (the close's Config.ini stays silent). Only
+// the new file could take its name there; the save must not let it.
+TEST(EverySaver, AFileTheUserMayNotWriteIsRefusedAndKept)
+{
+    for (const SaverCase& saver : everySaver()) {
+        SCOPED_TRACE(saver.what);
+        const TempFolder dir;
+        fill(dir, saver);
+        const QString path = dir.file(saver.fileName);
+        ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        QString message;
+        {
+            const OrdinaryUser user(OrdinaryUser::folderAndEntries(dir.path()));
+            message = saver.save(dir, path);
+        }
+        EXPECT_EQ(message, saver.message(path, "File access denied"));
+        EXPECT_EQ(dir.read(saver.fileName), saver.oldBytes);
+        QStringList expected{saver.fileName, "logo.bmp"};
+        expected.sort();
+        EXPECT_EQ(entries(dir), expected);
     }
 }

@@ -1,6 +1,7 @@
 #include "doorphone/DoorPhoneSettingsFile.h"
 
 #include "support/FakeSettingFields.h"
+#include "support/OrdinaryUser.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/TempFolder.h"
 
@@ -380,24 +381,27 @@ TEST_F(SettingsFile, AFileThatCantBeReadChangesNothing)
 
 TEST_F(SettingsFile, AFailedSaveKeepsTheOldFile)
 {
-    const QString longName = QString(250, u'n'); // room for the name, none for a temporary one beside it
-    folder.write(longName, "old settings");
+    folder.write(QStringLiteral("chranene.XDI"), "old settings");
+    ASSERT_TRUE(QFile::setPermissions(path(QStringLiteral("chranene.XDI")), QFile::ReadOwner | QFile::ReadGroup));
     QDir(folder.path()).mkdir(QStringLiteral("slozka.XDI"));
     folder.write(QStringLiteral("soubor"), "a file, not a folder");
     const std::vector<std::pair<QString, QString>> cases = {
-        {longName, QStringLiteral("I/O error 206")},
+        {QStringLiteral("chranene.XDI"), QStringLiteral("File access denied")},
         {QStringLiteral("slozka.XDI"), QStringLiteral("Not a regular file")},
         {QStringLiteral("soubor/nastaveni.XDI"), QStringLiteral("I/O error 3")},
         {QStringLiteral("chybi/nastaveni.XDI"), QStringLiteral("File not found")},
     };
     FakeSettingFields f;
     fillFields(f);
-    for (const auto& [name, reason] : cases) {
-        SCOPED_TRACE(name.toStdString());
-        EXPECT_EQ(errorOf([&] { SaveToSettingsFile(path(name), f); }),
-                  QStringLiteral("Unable to write to %1. %2").arg(path(name), reason));
+    {
+        const OrdinaryUser user(OrdinaryUser::folderAndEntries(folder.path()));
+        for (const auto& [name, reason] : cases) {
+            SCOPED_TRACE(name.toStdString());
+            EXPECT_EQ(errorOf([&] { SaveToSettingsFile(path(name), f); }),
+                      QStringLiteral("Unable to write to %1. %2").arg(path(name), reason));
+        }
     }
-    EXPECT_EQ(folder.read(longName), "old settings");
+    EXPECT_EQ(folder.read(QStringLiteral("chranene.XDI")), "old settings");
     EXPECT_TRUE(QFileInfo(path(QStringLiteral("slozka.XDI"))).isDir());
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(), 3)
         << "no temporary file is left behind";

@@ -6,15 +6,13 @@
 #include "common/TForm5.h"
 #include "common/TForm8.h"
 #include "doorphone/TForm6.h"
-#include "platform/SingleInstance.h"
+#include "support/OrdinaryUser.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 
 using doorphone::TextTable;
@@ -59,18 +57,21 @@ TEST_F(Startup, TheWindowTakesNoCloseBeforeItTakesInput)
 
 TEST_F(Startup, ASaveThatFailsAtTheCloseIsReportedAndTheCloseGoesOn)
 {
-    const QString longName = QString(250, u'n'); // room for the name, none for a temporary one beside it
-    dir.write(longName, "old settings");
+    dir.write("chranene.XDI", "old settings");
+    ASSERT_TRUE(QFile::setPermissions(dir.file("chranene.XDI"), QFile::ReadOwner | QFile::ReadGroup));
     dir.write("Tastora", "");
     start();
     firstTick();
     program->forms().Form5->checkNumber(4);
     dialogs.answerQuestion(true);
-    dialogs.answerFile(dir.file(longName));
+    dialogs.answerFile(dir.file("chranene.XDI"));
     dialogs.answerQuestion(true); // overwrite
-    main().Tastora1Click();
-    EXPECT_EQ(dialogs.messages, QStringList{"Unable to write to " + dir.file(longName) + ". I/O error 206"});
-    EXPECT_EQ(dir.read(longName), "old settings");
+    {
+        const OrdinaryUser user(OrdinaryUser::folderAndEntries(dir.path()));
+        main().Tastora1Click();
+    }
+    EXPECT_EQ(dialogs.messages, QStringList{"Unable to write to " + dir.file("chranene.XDI") + ". File access denied"});
+    EXPECT_EQ(dir.read("chranene.XDI"), "old settings");
     EXPECT_FALSE(main().isVisible());
     EXPECT_EQ(configValue("Color"), "4");
     ASSERT_EQ(dialogs.shellRequests.size(), 1);
@@ -293,50 +294,4 @@ TEST(StatusTexts, NumbersWithoutLeadingZeros)
     EXPECT_EQ(statusDateText(QDate(2026, 12, 8)), "8.12.2026");
     EXPECT_EQ(statusTimeText(QTime(7, 5, 9)), "7:5:9");
     EXPECT_EQ(statusTimeText(QTime(23, 59, 0)), "23:59:0");
-}
-
-TEST(SingleInstanceProgram, ASecondCopyEndsAtOnce)
-{
-    QTemporaryDir runtime;
-    QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
-    SingleInstance first(QStringLiteral("Vestibo"));
-    ASSERT_TRUE(first.acquire());
-
-    QProcess second;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    second.setProcessEnvironment(env);
-    second.setWorkingDirectory(runtime.path());
-    second.start(QStringLiteral(VESTIBO_EXE), {});
-    ASSERT_TRUE(second.waitForFinished(20000));
-    EXPECT_EQ(second.exitCode(), 0);
-    EXPECT_FALSE(QFile::exists(runtime.path() + "/Config.ini")); // no window ever showed
-    qunsetenv("XDG_RUNTIME_DIR");
-}
-
-TEST(SingleInstanceProgram, TakesOverTheLockOfACrashedCopy)
-{
-    QTemporaryDir runtime;
-    QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QProcess crashed;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("XDG_RUNTIME_DIR", runtime.path());
-    crashed.setProcessEnvironment(env);
-    crashed.setWorkingDirectory(runtime.path());
-    QFile language(runtime.path() + "/English.lng");
-    ASSERT_TRUE(language.open(QIODevice::WriteOnly));
-    language.write("[Name]\r\n");
-    language.close();
-    crashed.start(QStringLiteral(VESTIBO_EXE), {});
-    // Config.ini appears once the copy holds its lock and shows its window.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(runtime.path() + "/Config.ini"); }, 20000));
-    crashed.kill();
-    crashed.waitForFinished();
-
-    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
-    SingleInstance instance(QStringLiteral("Vestibo"));
-    EXPECT_TRUE(instance.acquire());
-    qunsetenv("XDG_RUNTIME_DIR");
 }

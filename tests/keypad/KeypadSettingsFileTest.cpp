@@ -3,6 +3,7 @@
 #include "keypad/DoorPhoneControls.h"
 #include "keypad/KeypadDefaults.h"
 #include "keypad/KeypadSettingsFile.h"
+#include "support/OrdinaryUser.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -235,14 +236,15 @@ TEST_F(KeypadSettingsFile, AMissingFileIsReported)
 
 TEST_F(KeypadSettingsFile, AFailedSaveLeavesTheOldFile)
 {
-    // Room for the name, none for the temporary file beside it.
-    const QString longName = QString(246, u'k') + QStringLiteral(".XVP");
-    dir.write(longName, "old settings");
+    const QString name = QStringLiteral("chranene.XVP");
+    dir.write(name, "old settings");
+    ASSERT_TRUE(QFile::setPermissions(dir.file(name), QFile::ReadOwner | QFile::ReadGroup));
     try {
-        SaveXvpFile(dir.file(longName), defaults());
+        const OrdinaryUser user(OrdinaryUser::folderAndEntries(dir.path()));
+        SaveXvpFile(dir.file(name), defaults());
         ADD_FAILURE() << "saved";
     } catch (const InOutError& e) {
-        EXPECT_EQ(e.text(), QStringLiteral("Unable to write to %1. I/O error 206").arg(dir.file(longName)));
+        EXPECT_EQ(e.text(), QStringLiteral("Unable to write to %1. File access denied").arg(dir.file(name)));
     }
-    EXPECT_EQ(dir.read(longName), QByteArray("old settings"));
+    EXPECT_EQ(dir.read(name), QByteArray("old settings"));
 }

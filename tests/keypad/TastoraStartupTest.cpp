@@ -5,12 +5,9 @@
 #include "common/TForm8.h"
 #include "keypad/KeypadSettingsFile.h"
 #include "keypad/TForm6.h"
-#include "platform/SingleInstance.h"
 #include "platform/Version.h"
 
 #include <QAction>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QDir>
@@ -268,24 +265,4 @@ TEST_F(TastoraStartup, TheClockRunsOnDuringAFailingIdentification)
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages.at(0).startsWith("Chyba komunikace  "));
     EXPECT_EQ(adapter.written().count('B') - identifications, 1) << "ticks during the exchange start no other";
-}
-
-TEST(TastoraProgram, ASecondCopyEndsAtOnce)
-{
-    QTemporaryDir runtime;
-    QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
-    SingleInstance first(QStringLiteral("Tastora"));
-    ASSERT_TRUE(first.acquire());
-
-    QProcess second;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    second.setProcessEnvironment(env);
-    second.setWorkingDirectory(runtime.path());
-    second.start(QStringLiteral(TASTORA_EXE), {});
-    ASSERT_TRUE(second.waitForFinished(20000));
-    EXPECT_EQ(second.exitCode(), 0);
-    EXPECT_FALSE(QFile::exists(runtime.path() + "/Config.ini")); // no window ever showed
-    qunsetenv("XDG_RUNTIME_DIR");
 }

@@ -2,6 +2,7 @@
 
 #include "platform/InOutError.h"
 #include "support/FileSizeLimit.h"
+#include "support/OrdinaryUser.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/TempFolder.h"
 
@@ -10,6 +11,10 @@
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
+
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -88,8 +93,7 @@ TEST(SaveFile, AFailureSaysWhyAndChangesNothing)
     ASSERT_EQ(::mkfifo(QFile::encodeName(dir.file("pipe.ini")).constData(), 0600), 0);
     ASSERT_TRUE(QFile::link("/dev/null", dir.file("null.ini")));
     dir.write("plain", "a file, not a folder");
-    const QString longName = QString(250, u'n'); // room for the name, none for a new file beside it
-    dir.write(longName, "old");
+    ASSERT_TRUE(QFile::link("loop.ini", dir.file("loop.ini")));
     const struct
     {
         QString name;
@@ -100,7 +104,8 @@ TEST(SaveFile, AFailureSaysWhyAndChangesNothing)
         {"null.ini", "5: Not a regular file"},
         {"missing/a.ini", "2: File not found"},
         {"plain/a.ini", "3: I/O error 3"},
-        {longName, "206: I/O error 206"},
+        {"loop.ini", "1921: I/O error 1921"},
+        {QString(256, u'n'), "206: I/O error 206"},
         {"", "2: File not found"},
     };
     for (const auto& c : cases) {
@@ -108,8 +113,123 @@ TEST(SaveFile, AFailureSaysWhyAndChangesNothing)
         EXPECT_EQ(outcome(SaveFile(c.name.isEmpty() ? QString() : dir.file(c.name), "new")), c.outcome);
     }
     EXPECT_TRUE(QFileInfo(dir.file("folder.ini")).isDir());
-    EXPECT_EQ(dir.read(longName), QByteArray("old"));
-    EXPECT_EQ(entries(dir), (QStringList{"folder.ini", longName, "null.ini", "pipe.ini", "plain"}));
+    EXPECT_TRUE(QFileInfo(dir.file("loop.ini")).isSymLink());
+    EXPECT_EQ(entries(dir), (QStringList{"folder.ini", "loop.ini", "null.ini", "pipe.ini", "plain"}));
+}
+
+// A name as long as a name may be (255 bytes) leaves room for the new file
+// the save writes beside it.
+TEST(SaveFile, ANameAsLongAsANameMayBeIsSaved)
+{
+    TempFolder dir;
+    for (int length = 249; length <= 255; ++length) {
+        SCOPED_TRACE(length);
+        const QString name(length, u'n');
+        dir.write(name, "old");
+        EXPECT_EQ(outcome(SaveFile(dir.file(name), "new")), "saved");
+        EXPECT_EQ(dir.read(name), QByteArray("new"));
+        EXPECT_EQ(entries(dir), QStringList{name});
+        ASSERT_TRUE(QFile::remove(dir.file(name)));
+    }
+}
+
+// A link to a file that is not there yet makes that file, as a write
+// through the link would; the link stays.
+TEST(SaveFile, ADanglingLinkMakesItsTarget)
+{
+    TempFolder dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir("real"));
+    ASSERT_TRUE(QFile::link("real/target.ini", dir.file("relative.ini")));
+    ASSERT_TRUE(QFile::link(dir.file("real/absolute.ini"), dir.file("absolute.ini")));
+    ASSERT_TRUE(QFile::link("relative.ini", dir.file("chain.ini")));
+    const struct
+    {
+        const char* link;
+        const char* target;
+    } cases[] = {
+        {"relative.ini", "real/target.ini"},
+        {"absolute.ini", "real/absolute.ini"},
+        {"chain.ini", "real/target.ini"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.link);
+        const QByteArray bytes = QByteArray("through ") + c.link;
+        EXPECT_EQ(outcome(SaveFile(dir.file(c.link), bytes)), "saved");
+        EXPECT_TRUE(QFileInfo(dir.file(c.link)).isSymLink());
+        EXPECT_EQ(dir.read(c.target), bytes);
+        ASSERT_TRUE(QFile::remove(dir.file(c.target)));
+    }
+    EXPECT_EQ(entries(dir), (QStringList{"absolute.ini", "chain.ini", "real", "relative.ini"}));
+}
+
+// A file the user may not write is refused and kept byte for byte even
+// where the folder would let a new file take its name; so is one reached
+// through a link.
+TEST(SaveFile, AFileTheUserMayNotWriteIsRefusedInAWritableFolder)
+{
+    TempFolder dir;
+    dir.write("readonly.ini", "old contents");
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.file("readonly.ini")).constData(), 0444), 0);
+    ASSERT_TRUE(QFile::link("readonly.ini", dir.file("link.ini")));
+    const ino_t inode = inodeOf(dir.file("readonly.ini"));
+    {
+        const OrdinaryUser user(OrdinaryUser::folderAndEntries(dir.path()));
+        EXPECT_EQ(outcome(SaveFile(dir.file("readonly.ini"), "new")), "5: File access denied");
+        EXPECT_EQ(outcome(SaveFile(dir.file("link.ini"), "new")), "5: File access denied");
+        EXPECT_EQ(outcome(SaveFile(dir.file("fresh.ini"), "new")), "saved");
+    }
+    EXPECT_EQ(dir.read("readonly.ini"), QByteArray("old contents"));
+    EXPECT_EQ(inodeOf(dir.file("readonly.ini")), inode);
+    EXPECT_EQ(modeOf(dir.file("readonly.ini")), mode_t(0444));
+    EXPECT_EQ(entries(dir), (QStringList{"fresh.ini", "link.ini", "readonly.ini"}));
+}
+
+// Another user's files, in the user's own folder and in a shared one with
+// the sticky bit: one the user may not write is refused and stays the other
+// user's; one the user may write is saved, in the shared folder in place
+// (only the owner may replace it there), and stays the other user's too.
+TEST(SaveFile, AnotherUsersFileIsSavedOnlyWhereTheUserMayWriteIt)
+{
+    if (!OrdinaryUser::canMakeAnotherUsersFiles())
+        GTEST_SKIP() << "only root can make another user's files";
+    TempFolder dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir("shared"));
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.file("shared")).constData(), 01777), 0);
+    const struct
+    {
+        const char* name;
+        mode_t mode;
+        QByteArray bytes;
+        std::string outcome;
+    } cases[] = {
+        {"his.ini", 0644, "new", "5: File access denied"},
+        {"shared/his.ini", 0644, "new", "5: File access denied"},
+        {"shared/writable.ini", 0666, "new", "saved"},
+        {"shared/longer.ini", 0666, "new, longer than the old contents", "saved"},
+    };
+    for (const auto& c : cases) {
+        dir.write(c.name, "old contents");
+        ASSERT_EQ(::chmod(QFile::encodeName(dir.file(c.name)).constData(), c.mode), 0);
+    }
+    std::vector<std::string> outcomes;
+    {
+        const OrdinaryUser user({dir.path()}); // the files stay root's
+        for (const auto& c : cases)
+            outcomes.push_back(outcome(SaveFile(dir.file(c.name), c.bytes)));
+        EXPECT_EQ(outcome(SaveFile(dir.file("shared/mine.ini"), "new")), "saved");
+    }
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        EXPECT_EQ(outcomes.at(i), cases[i].outcome);
+        EXPECT_EQ(dir.read(cases[i].name), cases[i].outcome == "saved" ? cases[i].bytes : "old contents");
+        struct stat info = {};
+        ASSERT_EQ(::stat(QFile::encodeName(dir.file(cases[i].name)).constData(), &info), 0);
+        EXPECT_EQ(info.st_uid, uid_t(0));
+        EXPECT_EQ(info.st_mode & 07777, cases[i].mode);
+    }
+    EXPECT_EQ(dir.read("shared/mine.ini"), QByteArray("new"));
+    EXPECT_EQ(QDir(dir.file("shared")).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"his.ini", "longer.ini", "mine.ini", "writable.ini"}));
 }
 
 // A folder the user may not add files to: an existing file the user may
