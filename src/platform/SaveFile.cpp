@@ -183,6 +183,12 @@ std::optional<SaveFailure> SaveFile(const QString& path, const QByteArray& bytes
     if (exists && ::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0)
         return failureOf(errno);
 
+    // A new file would be this user's: another user's file that this user
+    // may write keeps its owner only when written where it is (in a folder
+    // with the sticky bit the rename would be refused anyway).
+    if (exists && old.st_uid != ::geteuid())
+        return saveInPlace(target, bytes);
+
     QByteArray tempName;
     const int fd = createBeside(target, tempName);
     if (fd < 0) {
@@ -198,11 +204,6 @@ std::optional<SaveFailure> SaveFile(const QString& path, const QByteArray& bytes
     if (writeErr == 0 && renameErr == 0)
         return std::nullopt;
     ::unlink(tempName.constData());
-    // The new file is whole, but in a folder with the sticky bit only a
-    // file's owner may replace it: another user's file that this user may
-    // write is written in place.
-    if (exists && refused(renameErr))
-        return saveInPlace(target, bytes);
     return failureOf(writeErr != 0 ? writeErr : renameErr);
 }
 

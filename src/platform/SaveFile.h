@@ -21,10 +21,9 @@ struct SaveFailure
 // file-size limit) leaves the old file byte for byte and nothing beside it.
 // An existing file the user may not write is refused ("File access denied")
 // and kept, whatever its folder allows. Where the folder takes no new file,
-// or won't let this user replace the file (another user's file in a folder
-// with the sticky bit), but the user may rewrite the existing one, the bytes
-// are written into it in place; a failure part-way then puts back what it
-// overwrote and the old length. A path naming anything but a regular file
+// or the file is another user's that this user may write (a new file would
+// change its owner), the bytes are written into it in place; a failure
+// part-way then puts back what it overwrote and the old length. A path naming anything but a regular file
 // (a folder, a pipe, a device) is never written. A link is followed: the
 // file it points to is replaced, or made when it is not there yet, and the
 // link stays.

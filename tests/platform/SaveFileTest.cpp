@@ -186,8 +186,8 @@ TEST(SaveFile, AFileTheUserMayNotWriteIsRefusedInAWritableFolder)
 
 // Another user's files, in the user's own folder and in a shared one with
 // the sticky bit: one the user may not write is refused and stays the other
-// user's; one the user may write is saved, in the shared folder in place
-// (only the owner may replace it there), and stays the other user's too.
+// user's; one the user may write is saved in place and stays the other
+// user's too (in the shared folder only the owner may replace it).
 TEST(SaveFile, AnotherUsersFileIsSavedOnlyWhereTheUserMayWriteIt)
 {
     if (!OrdinaryUser::canMakeAnotherUsersFiles())
@@ -203,6 +203,7 @@ TEST(SaveFile, AnotherUsersFileIsSavedOnlyWhereTheUserMayWriteIt)
         std::string outcome;
     } cases[] = {
         {"his.ini", 0644, "new", "5: File access denied"},
+        {"ours.ini", 0666, "new", "saved"},
         {"shared/his.ini", 0644, "new", "5: File access denied"},
         {"shared/writable.ini", 0666, "new", "saved"},
         {"shared/longer.ini", 0666, "new, longer than the old contents", "saved"},

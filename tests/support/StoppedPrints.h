@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/FileSizeLimit.h"
+#include "support/OrdinaryUser.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/TempFolder.h"
 
@@ -12,15 +13,18 @@
 #include <functional>
 #include <optional>
 
+#include <sys/stat.h>
+
 // Prints to the PDF file at the path it is given, as the print dialog's
 // "Print to File (PDF)" does, and returns the messages the print showed.
 using PrintToPdf = std::function<QStringList(const QString& pdf)>;
 
 // A print to a PDF file that a full disk stops part-way, whichever print
 // it is: over a PDF that is there, as a new one, and over one in a folder
-// that takes no new file (where it is rewritten in place). Each is told
-// with the file and the reason, leaves the old PDF byte for byte and
-// nothing beside it; without the limit the same print goes through.
+// that takes no new file (where it is rewritten in place); and one over a
+// PDF the user protected against writing. Each is told with the file and
+// the reason, leaves the old PDF byte for byte and nothing beside it;
+// without the limit the same print goes through.
 inline void expectStoppedPrintsToldAndOldPdfKept(const PrintToPdf& print)
 {
     // Below every print's size; the old file fits under it, as a 4029-byte
@@ -32,10 +36,12 @@ inline void expectStoppedPrintsToldAndOldPdfKept(const PrintToPdf& print)
         const char* what;
         bool oldFile;
         bool readOnlyFolder;
+        bool protectedFile = false;
     } cases[] = {
         {"over an existing PDF", true, false},
         {"a new PDF", false, false},
         {"over an existing PDF in a folder that takes no new file", true, true},
+        {"over a PDF the user may not write", true, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -44,14 +50,19 @@ inline void expectStoppedPrintsToldAndOldPdfKept(const PrintToPdf& print)
         if (c.oldFile)
             dir.write("print.pdf", oldPdf);
         QStringList shown;
-        {
+        if (c.protectedFile) {
+            ASSERT_EQ(::chmod(QFile::encodeName(pdf).constData(), 0444), 0);
+            const OrdinaryUser user(OrdinaryUser::folderAndEntries(dir.path()));
+            shown = print(pdf);
+        } else {
             std::optional<ReadOnlyFolder> readOnly;
             if (c.readOnlyFolder)
                 readOnly.emplace(dir.path());
             const FileSizeLimit stop(Limit);
             shown = print(pdf);
         }
-        EXPECT_EQ(shown, QStringList{QStringLiteral("Unable to write to %1. Disk full").arg(pdf)});
+        const char* reason = c.protectedFile ? "File access denied" : "Disk full";
+        EXPECT_EQ(shown, QStringList{QStringLiteral("Unable to write to %1. %2").arg(pdf, reason)});
         const QStringList left = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
         if (c.oldFile) {
             const QByteArray kept = dir.read("print.pdf");
@@ -61,6 +72,8 @@ inline void expectStoppedPrintsToldAndOldPdfKept(const PrintToPdf& print)
             EXPECT_EQ(left, QStringList());
         }
 
+        if (c.protectedFile)
+            continue;
         EXPECT_EQ(print(pdf), QStringList());
         const QByteArray printed = dir.read("print.pdf");
         EXPECT_TRUE(printed.startsWith("%PDF") && printed.size() > qsizetype(Limit)) << printed.size();
