@@ -1,3 +1,4 @@
+#include "support/GoneProcess.h"
 #include "support/OrdinaryUser.h"
 #include "support/TempFolder.h"
 
@@ -111,17 +112,6 @@ void prepareRuntime(const TempFolder& runtime)
 QString lockName(const Program& program)
 {
     return QString::fromLatin1(program.name) + ".lock";
-}
-
-// The id of a process that has ended.
-qint64 goneProcess()
-{
-    QProcess process;
-    process.start(QStringLiteral("true"), {});
-    EXPECT_TRUE(process.waitForStarted());
-    const qint64 pid = process.processId();
-    EXPECT_TRUE(process.waitForFinished());
-    return pid;
 }
 
 } // namespace

@@ -45,6 +45,22 @@ QByteArray otherImage()
 
 using Device = EmulatedVestibo;
 
+class DeviceWithAFile : public EmulatedVestibo
+{
+protected:
+    // A settings file whose `IMP23:` is empty, saved and opened again.
+    void openFileWithAnEmptyInterval()
+    {
+        main().fields().setText(u"ComboBox12", "");
+        const QString file = dir.file("empty-interval.XDI");
+        dialogs.answerFile(file);
+        main().Uloitjako1Click();
+        main().fields().setText(u"ComboBox12", "9");
+        dialogs.answerFile(file);
+        main().Otevt1Click();
+    }
+};
+
 } // namespace
 
 TEST_F(Device, StartUpIdentificationFillsTheStatusBarAndDisplays)
@@ -204,17 +220,11 @@ TEST_F(Device, ANumberFieldARuleDisabledNeverStopsTheWrite)
     }
 }
 
-TEST_F(Device, AnEmptyIntervalFromAFileWritesToAUnitBefore33)
+TEST_F(DeviceWithAFile, AnEmptyIntervalWritesToAUnitBefore33)
 {
     unit.setIdentification({32, 4, 0, 17, 0});
     start();
-    main().fields().setText(u"ComboBox12", "");
-    const QString file = dir.file("empty-interval.XDI");
-    dialogs.answerFile(file);
-    main().Uloitjako1Click();
-    main().fields().setText(u"ComboBox12", "9");
-    dialogs.answerFile(file);
-    main().Otevt1Click();
+    openFileWithAnEmptyInterval();
     ASSERT_EQ(text("ComboBox12"), "");
     // The first write goes through from the page the window opened on.
     ASSERT_EQ(main().PageControl1->currentIndex(), 0);
@@ -225,7 +235,7 @@ TEST_F(Device, AnEmptyIntervalFromAFileWritesToAUnitBefore33)
     EXPECT_EQ(main().PageControl1->currentIndex(), 0);
 }
 
-TEST_F(Device, AnEmptyIntervalTheUnitReachesOnlyAtTheWriteStopsItAfterTheIdentification)
+TEST_F(DeviceWithAFile, AnEmptyIntervalTheUnitReachesOnlyAtTheWriteStopsItAfterTheIdentification)
 {
     // A unit with the two-impulse control that is switched on only after the
     // program started: the start-up identification goes unanswered.
@@ -234,13 +244,7 @@ TEST_F(Device, AnEmptyIntervalTheUnitReachesOnlyAtTheWriteStopsItAfterTheIdentif
     start();
     ASSERT_TRUE(main().Transfer.FirmwareText.isEmpty());
     activate();
-    main().fields().setText(u"ComboBox12", "");
-    const QString file = dir.file("empty-interval.XDI");
-    dialogs.answerFile(file);
-    main().Uloitjako1Click();
-    main().fields().setText(u"ComboBox12", "9");
-    dialogs.answerFile(file);
-    main().Otevt1Click();
+    openFileWithAnEmptyInterval();
     ASSERT_EQ(text("ComboBox12"), "");
     ASSERT_EQ(main().PageControl1->currentIndex(), 0);
     auto* confirmation = program->forms().Form9;

@@ -1,3 +1,4 @@
+#include "KitFaceStates.h"
 #include "KitHeard.h"
 
 #include "groupbox/KitColorNames.h"
@@ -50,15 +51,6 @@ QString stateName(const TKitStateAttributes& attributes)
     return entry ? ControlStates().Name(*entry) : QString();
 }
 
-int stateIndex(const char* name)
-{
-    for (int i = 0; i < ControlStates().Count(); ++i) {
-        if (ControlStates().Name(i) == QLatin1String(name))
-            return i;
-    }
-    return -1;
-}
-
 } // namespace
 
 TEST(KitControlStates, NamedStatesInTheirOrder)
@@ -105,7 +97,7 @@ TEST(KitControlStates, EveryCombinationHasAState)
 TEST(KitFaceQueries, TheItemOfTheControlsStateSuppliesItsSettings)
 {
     TKitFaceController controller;
-    TKitFaceItem& hot = controller.AddItem(ControlStates().Key(stateIndex("Hot")));
+    TKitFaceItem& hot = controller.AddItem(stateKey("Hot"));
     auto* hotColor = new TKitColorObject;
     hotColor->SetColor(clBlue);
     hot.AddSettings(new TKitBevel);
@@ -113,7 +105,7 @@ TEST(KitFaceQueries, TheItemOfTheControlsStateSuppliesItsSettings)
     auto* second = new TKitColorObject;
     second->SetColor(clWhite);
     hot.AddSettings(second);
-    controller.AddItem(ControlStates().Key(stateIndex("Normal"))).AddSettings(new TKitCtlSettings);
+    controller.AddItem(stateKey("Normal")).AddSettings(new TKitCtlSettings);
 
     FakeControl control;
     control.color = 0x123456;
@@ -140,28 +132,20 @@ TEST(KitFaceQueries, TheItemOfTheControlsStateSuppliesItsSettings)
 TEST(KitFaceQueries, TheStatesFontCaptionFillAndTransparency)
 {
     TKitFaceController controller;
-    TKitFaceItem& normal = controller.AddItem(ControlStates().Key(stateIndex("Normal")));
-    auto* font = new TKitFont;
-    font->SetBold(true);
-    auto* caption = new TKitFxCaption;
-    auto* fill = new TKitFillObject;
-    auto* settings = new TKitCtlSettings;
-    settings->SetValue(TKitCtlSettings::Transparent, true);
-    settings->SetValue(TKitCtlSettings::CtlXP, false);
-    for (TKitObject* object : std::initializer_list<TKitObject*>{font, caption, fill, settings})
-        normal.AddSettings(object);
+    TKitFaceItem& normal = controller.AddItem(stateKey("Normal"));
+    const StateFace<TKitFxCaption> face(normal);
     // Later objects of a class already found are never reached.
     normal.AddSettings(new TKitFont);
     normal.AddSettings(new TKit3DCaption);
-    controller.AddItem(ControlStates().Key(stateIndex("Hot")));
+    controller.AddItem(stateKey("Hot"));
 
     FakeControl control;
     control.ctlXP = true;
     control.ctl3D = false;
-    EXPECT_EQ(FaceStateObject<TKitFont>(&controller, control), font);
+    EXPECT_EQ(FaceStateObject<TKitFont>(&controller, control), face.font);
     // A caption of the derived class is a 3D caption too.
-    EXPECT_EQ(FaceStateObject<TKit3DCaption>(&controller, control), caption);
-    EXPECT_EQ(FaceStateObject<TKitFillObject>(&controller, control), fill);
+    EXPECT_EQ(FaceStateObject<TKit3DCaption>(&controller, control), face.caption);
+    EXPECT_EQ(FaceStateObject<TKitFillObject>(&controller, control), face.fill);
     EXPECT_TRUE(FaceStateTransparent(&controller, control));
     EXPECT_FALSE(FaceStateThemed(&controller, control));
     // The state's CtlXP and Ctl3D answers are the control's own.
@@ -188,7 +172,7 @@ TEST(KitFaceQueries, AControlThatTellsNothing)
     EXPECT_FALSE(FaceStateTransparent(nullptr, plain));
     EXPECT_FALSE(FaceStateCtlXP(nullptr, plain));
     EXPECT_FALSE(FaceStateCtl3D(nullptr, plain));
-    EXPECT_EQ(FaceStateKey(plain), ControlStates().Key(stateIndex("Normal")));
+    EXPECT_EQ(FaceStateKey(plain), stateKey("Normal"));
 }
 
 TEST(KitFaceController, KeepsItsClients)

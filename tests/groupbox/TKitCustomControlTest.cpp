@@ -1,3 +1,4 @@
+#include "KitFaceStates.h"
 #include "KitPaper.h"
 #include "KitWidgets.h"
 
@@ -107,15 +108,6 @@ QRgb same(QRgb pixel)
 QRgb inverted(QRgb pixel)
 {
     return qRgb(255 - qRed(pixel), 255 - qGreen(pixel), 255 - qBlue(pixel));
-}
-
-const TKitStateKey& stateKey(const char* name)
-{
-    for (int i = 0; i < ControlStates().Count(); ++i) {
-        if (ControlStates().Name(i) == QLatin1String(name))
-            return ControlStates().Key(i);
-    }
-    throw std::logic_error(name);
 }
 
 // A face controller whose state Name paints in Color.
@@ -518,23 +510,14 @@ TEST_F(ControlBase, TheFaceSlotsAnswerForTheState)
     EXPECT_FALSE(panel->FaceCtl3D());
 
     TKitFaceController controller;
-    TKitFaceItem& normal = controller.AddItem(stateKey("Normal"));
-    auto* font = new TKitFont;
-    font->SetBold(true);
-    auto* caption = new TKit3DCaption;
-    auto* fill = new TKitFillObject;
-    auto* settings = new TKitCtlSettings;
-    settings->SetValue(TKitCtlSettings::Transparent, true);
-    settings->SetValue(TKitCtlSettings::CtlXP, false);
-    for (TKitObject* object : std::initializer_list<TKitObject*>{font, caption, fill, settings})
-        normal.AddSettings(object);
+    const StateFace<TKit3DCaption> face(controller.AddItem(stateKey("Normal")));
     panel->SetFaceController(&controller);
 
     EXPECT_TRUE(panel->FaceFont().bold());
     EXPECT_FALSE(panel->FaceFont().italic());
-    EXPECT_EQ(panel->Face3DCaption(), caption);
+    EXPECT_EQ(panel->Face3DCaption(), face.caption);
     EXPECT_TRUE(panel->FaceTransparent());
-    EXPECT_EQ(panel->FaceFill(), fill);
+    EXPECT_EQ(panel->FaceFill(), face.fill);
     // The state's control settings turn the visual style off; CtlXP and
     // Ctl3D stay the control's.
     EXPECT_FALSE(panel->ThemedDrawing());

@@ -1,6 +1,7 @@
 #include "platform/SingleInstance.h"
 
 #include "support/FileSizeLimit.h"
+#include "support/GoneProcess.h"
 #include "support/OrdinaryUser.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/TempFolder.h"
@@ -22,17 +23,6 @@ namespace {
 QStringList entries(const TempFolder& dir)
 {
     return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-}
-
-// The id of a process that has ended.
-qint64 goneProcess()
-{
-    QProcess process;
-    process.start(QStringLiteral("true"), {});
-    EXPECT_TRUE(process.waitForStarted());
-    const qint64 pid = process.processId();
-    EXPECT_TRUE(process.waitForFinished());
-    return pid;
 }
 
 } // namespace
