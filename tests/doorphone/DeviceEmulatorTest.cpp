@@ -311,6 +311,7 @@ const HostileCase hostileCases[] = {
     {"SilentWrite", HostileMode::Silent, 0, Road::Write, "Chyba komunikace  "},
     {"GarbageWrite", HostileMode::Garbage, 0, Road::Write, nullptr},
     {"ShortReply", HostileMode::ShortReply, 0, Road::Read, "Chyba komunikace  "},
+    {"ExtraByte", HostileMode::ExtraByte, 0, Road::Write, "Chyba komunikace  "},
     {"MissingAcknowledgement", HostileMode::MissingAck, 5, Road::Write, "Chyba komunikace  D"},
     {"KeypadAnswers", HostileMode::KeypadAnswer, 0, Road::Read, "Není připojen VelaDoorPhone !"},
     {"KeypadAnswersAWrite", HostileMode::KeypadAnswer, 0, Road::Write, "Není připojen VelaDoorPhone !"},
