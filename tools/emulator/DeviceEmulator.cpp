@@ -251,8 +251,10 @@ std::optional<Clock::time_point> DeviceEmulator::sendDue()
             return now + ByteTime;
         }
         outgoing_.pop_front();
-        // Keep the pace; after a late wake-up go on from now instead of bursting.
-        nextFree_ = (now - due > ByteTime ? now : due) + ByteTime;
+        // The line keeps its own clock: after a late wake-up what is due by now
+        // goes out at once, as an adapter hands over what it holds, so a busy
+        // machine never makes a reply slower than 2400 Bd.
+        nextFree_ = due + ByteTime;
     }
     return std::nullopt;
 }
