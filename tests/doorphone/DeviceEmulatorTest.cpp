@@ -268,7 +268,7 @@ TEST_F(Device, AnExchangeDoesNotPutOffTheNextTick)
     main().Timer1->start(4000);
     QTest::qWait(100);
     main().Nastve1->trigger();
-    ASSERT_TRUE(dialogs.messages.isEmpty());
+    ASSERT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
     EXPECT_TRUE(main().Timer1->isActive());
     // The read took over half a second at 2400 Bd, so a timer started over
     // at its end would have nearly all of its 4 s left.
@@ -348,6 +348,7 @@ const HostileCase hostileCases[] = {
     {"SilentWrite", HostileMode::Silent, 0, Road::Write, "Chyba komunikace  "},
     {"GarbageWrite", HostileMode::Garbage, 0, Road::Write, nullptr},
     {"ShortReply", HostileMode::ShortReply, 0, Road::Read, "Chyba komunikace  "},
+    {"ExtraByte", HostileMode::ExtraByte, 0, Road::Write, "Chyba komunikace  "},
     {"MissingAcknowledgement", HostileMode::MissingAck, 5, Road::Write, "Chyba komunikace  D"},
     {"KeypadAnswers", HostileMode::KeypadAnswer, 0, Road::Read, "Není připojen VelaDoorPhone !"},
     {"KeypadAnswersAWrite", HostileMode::KeypadAnswer, 0, Road::Write, "Není připojen VelaDoorPhone !"},

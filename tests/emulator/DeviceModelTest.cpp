@@ -18,6 +18,24 @@ QByteArray feed(DeviceModel& model, const QByteArray& bytes)
     return replies;
 }
 
+// How the replies to `bytes` go to the line: each in one piece, each paced
+// byte by byte, or some either way.
+enum class Pieces { None, Whole, Paced, Mixed };
+
+Pieces piecesOf(DeviceModel& model, const QByteArray& bytes)
+{
+    bool whole = false;
+    bool paced = false;
+    for (const char byte : bytes) {
+        const Reaction reaction = model.receive(std::uint8_t(byte));
+        if (!reaction.reply.isEmpty())
+            (reaction.whole ? whole : paced) = true;
+    }
+    if (whole && paced)
+        return Pieces::Mixed;
+    return whole ? Pieces::Whole : paced ? Pieces::Paced : Pieces::None;
+}
+
 QByteArray sampleImage()
 {
     QByteArray image(DeviceModel::ImageSize, '\0');
@@ -157,6 +175,30 @@ TEST(DeviceModelTest, AUnitSwitchedOnLateHearsNothingBeforeItAndAnswersAfter)
     EXPECT_TRUE(feed(model, "RP").isEmpty());
     EXPECT_EQ(feed(model, "V"), QByteArray("V\x21N\x04S\x00U\x11", 8));
     EXPECT_EQ(feed(model, "RP"), model.image());
+}
+
+// A reply whose length is the fault comes in one piece, so a poll never finds
+// the part of it that has the right length; the others are paced.
+TEST(DeviceModelTest, RepliesOfAWrongLengthGoOutWhole)
+{
+    const struct
+    {
+        HostileMode mode;
+        Pieces pieces;
+    } cases[] = {
+        {HostileMode::None, Pieces::Paced},       {HostileMode::Garbage, Pieces::Paced},
+        {HostileMode::ShortReply, Pieces::Whole}, {HostileMode::ExtraByte, Pieces::Whole},
+        {HostileMode::MissingAck, Pieces::Paced}, {HostileMode::KeypadAnswer, Pieces::Paced},
+        {HostileMode::Unplugged, Pieces::Paced},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.mode));
+        DeviceModel model(DeviceKind::DoorUnit);
+        model.setHostileMode(c.mode, 200);
+        EXPECT_EQ(piecesOf(model, "V"), c.pieces);
+        EXPECT_EQ(piecesOf(model, "RP"), c.pieces);
+        EXPECT_EQ(piecesOf(model, QByteArray("WP") + sampleImage()), c.pieces);
+    }
 }
 
 TEST(DeviceModelTest, GarbageHasTheRightLengthsButNoMeaning)

@@ -3,6 +3,7 @@
 #include "link/SystemOpener.h"
 #include "support/TempFolder.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
 
@@ -161,17 +162,33 @@ TEST_F(EmulatorTest, SilentDeviceAnswersNothing)
     EXPECT_EQ(link->BytesWaiting(), 0);
 }
 
-TEST_F(EmulatorTest, ShortAndLongRepliesArriveWhole)
+// Every reply takes at least its time on the wire at 2400 Bd; one whose
+// length is the fault waits in the driver whole from its first moment, so no
+// poll, however late, finds the part of it that has the right length.
+TEST_F(EmulatorTest, RepliesTakeTheirWireTimeAndAWrongLengthComesWhole)
 {
-    const std::pair<HostileMode, int> cases[] = {{HostileMode::ShortReply, -1}, {HostileMode::ExtraByte, 1}};
-    for (const auto& [mode, difference] : cases) {
-        plugIn(DeviceKind::DoorUnit, mode);
-        send("V");
-        ASSERT_TRUE(deviceDone(1));
-        EXPECT_EQ(receive(8 + difference).size(), 8 + difference);
-        send("RP");
-        ASSERT_TRUE(deviceDone(3));
-        EXPECT_EQ(receive(128 + difference).size(), 128 + difference);
+    const struct
+    {
+        HostileMode mode;
+        int difference;
+    } cases[] = {{HostileMode::None, 0}, {HostileMode::ShortReply, -1}, {HostileMode::ExtraByte, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.mode));
+        plugIn(DeviceKind::DoorUnit, c.mode);
+        for (const auto& [command, length] : {std::pair{"V", 8}, std::pair{"RP", 128}}) {
+            const int expected = length + c.difference;
+            QElapsedTimer sinceSent;
+            sinceSent.start();
+            send(command);
+            int first = 0;
+            ASSERT_TRUE(QTest::qWaitFor([&] { return (first = link->BytesWaiting()) > 0; }, Deadline));
+            if (c.mode != HostileMode::None) {
+                EXPECT_EQ(first, expected) << command;
+            }
+            EXPECT_EQ(receive(expected).size(), expected) << command;
+            // The last byte follows the first by its wire time.
+            EXPECT_GE(sinceSent.elapsed(), (expected - 1) * 4167 / 1000) << command;
+        }
         link.reset();
     }
 }
@@ -212,6 +229,8 @@ TEST_F(EmulatorTest, ExtraByteDoublesEveryAcknowledgement)
 {
     plugIn(DeviceKind::DoorUnit, HostileMode::ExtraByte);
     send("WPU");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return link->BytesWaiting() > 0; }, Deadline));
+    EXPECT_EQ(link->BytesWaiting(), 2) << "never the 'D' alone";
     EXPECT_EQ(receive(2), QByteArray("D\0", 2));
 }
 

@@ -158,7 +158,7 @@ TEST_F(TastoraDevice, AnExchangeDoesNotPutOffTheNextTick)
     main().Timer1->start(4000);
     QTest::qWait(100);
     main().Read1->trigger();
-    ASSERT_TRUE(dialogs.messages.isEmpty());
+    ASSERT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
     EXPECT_TRUE(main().Timer1->isActive());
     // The read took over half a second at 2400 Bd, so a timer started over
     // at its end would have nearly all of its 4 s left.

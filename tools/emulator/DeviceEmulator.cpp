@@ -169,10 +169,10 @@ QByteArray DeviceEmulator::sent() const
 int DeviceEmulator::pendingBytes() const
 {
     std::lock_guard lock(mutex_);
-    int count = 0;
+    qsizetype count = 0;
     for (const Outgoing& out : outgoing_)
-        count += out.unplug ? 0 : 1;
-    return count;
+        count += out.bytes.size();
+    return int(count);
 }
 
 int DeviceEmulator::completedWrites() const
@@ -217,13 +217,16 @@ void DeviceEmulator::handle(const char* bytes, int count)
             if (!reaction.event.isEmpty())
                 events.push_back(reaction.event);
             const auto first = now + std::chrono::milliseconds(reaction.delayMs);
-            for (int k = 0; k < reaction.reply.size(); ++k) {
-                if (k == reaction.unplugAfter)
-                    break;
-                outgoing_.push_back({std::uint8_t(reaction.reply[k]), false, k == 0 ? first : Clock::time_point{}});
+            const QByteArray reply =
+                reaction.unplugAfter >= 0 ? reaction.reply.left(reaction.unplugAfter) : reaction.reply;
+            if (reaction.whole && !reply.isEmpty()) {
+                outgoing_.push_back({reply, false, first});
+            } else {
+                for (qsizetype k = 0; k < reply.size(); ++k)
+                    outgoing_.push_back({reply.mid(k, 1), false, k == 0 ? first : Clock::time_point{}});
             }
             if (reaction.unplugAfter >= 0)
-                outgoing_.push_back({0, true, first});
+                outgoing_.push_back({{}, true, first});
         }
     }
     emitEvents(events);
@@ -233,22 +236,31 @@ std::optional<Clock::time_point> DeviceEmulator::sendDue()
 {
     const auto now = Clock::now();
     while (!outgoing_.empty()) {
-        const Outgoing head = outgoing_.front();
-        const auto due = std::max(nextFree_, head.notBefore);
+        Outgoing& head = outgoing_.front();
+        // A piece is due when its last byte would be through the line.
+        const auto due = std::max(nextFree_, head.notBefore)
+            + ByteTime * int(std::max<qsizetype>(head.bytes.size() - 1, 0));
         if (due > now)
             return due;
         if (head.unplug) {
             unplugLocked();
             return std::nullopt;
         }
-        const ssize_t n = ::write(master_, &head.byte, 1);
+        const ssize_t n = ::write(master_, head.bytes.constData(), size_t(head.bytes.size()));
         if (n < 0 && (errno == EAGAIN || errno == EINTR))
             return now + ByteTime;
-        if (n == 1)
-            sent_.append(char(head.byte));
+        if (n > 0)
+            sent_.append(head.bytes.left(n));
+        if (n > 0 && n < head.bytes.size()) {
+            // The line took only part of it: the rest goes as soon as it takes more.
+            head.bytes.remove(0, n);
+            return now + ByteTime;
+        }
         outgoing_.pop_front();
-        // Keep the pace; after a late wake-up go on from now instead of bursting.
-        nextFree_ = (now - due > ByteTime ? now : due) + ByteTime;
+        // The line keeps its own clock: after a late wake-up what is due by now
+        // goes out at once, as an adapter hands over what it holds, so a busy
+        // machine never makes a reply slower than 2400 Bd.
+        nextFree_ = due + ByteTime;
     }
     return std::nullopt;
 }

@@ -16,7 +16,10 @@
 
 // A door unit or a keypad on a pseudo-terminal: the program opens the pty's
 // path as its adapter (ORVEX_LINK_TTY) and talks to the device model behind
-// it. Output is paced as at 2400 Bd, one byte every 4.17 ms. The pty is
+// it. Output keeps the time of a 2400 Bd line, one byte every 4.17 ms (what a
+// late wake-up finds due goes out together); a reply the model wants whole
+// goes out in one piece once its last byte would be through the line, so it
+// comes as late as at 2400 Bd but never in parts. The pty is
 // served on a thread of its own, so a test can run the GUI on the main thread.
 // Every call is safe from any thread.
 namespace emulator {
@@ -53,9 +56,10 @@ public:
     bool unplugged() const;
 
 private:
+    // One piece for the line: a byte of a paced reply, a whole reply, or the unplug.
     struct Outgoing
     {
-        std::uint8_t byte = 0;
+        QByteArray bytes;
         bool unplug = false;                              // the line goes dead here
         std::chrono::steady_clock::time_point notBefore{}; // a delayed answer's first byte
     };

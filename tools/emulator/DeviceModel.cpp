@@ -140,9 +140,11 @@ Reaction DeviceModel::answer(QByteArray bytes, ReplyKind kind, QString event)
     case HostileMode::ShortReply:
         if (kind != ReplyKind::Acknowledgement)
             bytes.chop(1);
+        reaction.whole = true;
         break;
     case HostileMode::ExtraByte:
         bytes.append(char(0));
+        reaction.whole = true;
         break;
     case HostileMode::Unplugged:
         if (hostileAt_ < bytes.size())

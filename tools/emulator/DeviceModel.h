@@ -17,8 +17,8 @@ enum class HostileMode {
     None,
     Silent,       // answers nothing
     Garbage,      // every answer is noise of the right length
-    ShortReply,   // identification and image one byte short
-    ExtraByte,    // every answer one byte too long, acknowledgements too
+    ShortReply,   // identification and image one byte short, each sent in one piece
+    ExtraByte,    // every answer one byte too long, acknowledgements too, each in one piece
     MissingAck,   // a write's acknowledgements stop at byte `hostileAt`
     KeypadAnswer, // the door-phone program's identification is answered by a keypad ('K')
     Unplugged,    // the line goes dead at byte `hostileAt` of a reply or a write
@@ -43,6 +43,10 @@ struct Reaction
     int delayMs = 0;       // before the first byte goes out
     int unplugAfter = -1;  // the line goes dead after this many bytes of the reply
     QString event;         // what happened, for a person watching: "read", "write finished"
+    // The reply reaches the line in one piece, when its last byte would have
+    // come: where its length is the point, no poll may catch a part of it
+    // that happens to have the right length.
+    bool whole = false;
 };
 
 class DeviceModel
