@@ -99,9 +99,10 @@ int fillNewFile(int fd, const QByteArray& bytes)
     return err;
 }
 
-// The folder takes no new file: the old one is rewritten where it is. What
-// the new bytes cover of it is kept, to be put back if a write fails, and it
-// is cut to the new length only once every byte is there.
+// The old file rewritten where it is, for a folder that takes no new file
+// or a file of another user's. What the new bytes cover of it is kept, to be
+// put back if a write fails, and it is cut to the new length only once every
+// byte is there.
 std::optional<SaveFailure> saveInPlace(const QByteArray& target, const QByteArray& bytes)
 {
     FileDescriptor file(::open(target.constData(), O_RDWR | O_CLOEXEC | O_NONBLOCK));

@@ -23,10 +23,10 @@ struct SaveFailure
 // and kept, whatever its folder allows. Where the folder takes no new file,
 // or the file is another user's that this user may write (a new file would
 // change its owner), the bytes are written into it in place; a failure
-// part-way then puts back what it overwrote and the old length. A path naming anything but a regular file
-// (a folder, a pipe, a device) is never written. A link is followed: the
-// file it points to is replaced, or made when it is not there yet, and the
-// link stays.
+// part-way then puts back what it overwrote and the old length. A path
+// naming anything but a regular file (a folder, a pipe, a device) is never
+// written. A link is followed: the file it points to is replaced, or made
+// when it is not there yet, and the link stays.
 std::optional<SaveFailure> SaveFile(const QString& path, const QByteArray& bytes);
 
 // A write past the user's file-size limit (ulimit -f) ends the process

@@ -7,6 +7,7 @@
 #include "keypad/KeypadSettingsFile.h"
 #include "namecards/NameCardFile.h"
 #include "platform/ErrorEdge.h"
+#include "support/ErrorText.h"
 #include "support/FakeSettingFields.h"
 #include "support/FileSizeLimit.h"
 #include "support/OrdinaryUser.h"
@@ -15,7 +16,6 @@
 #include "support/TempFolder.h"
 
 #include <QBuffer>
-#include <QDir>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -32,14 +32,10 @@ constexpr rlim_t Limit = 16;
 // without a word as it should, or "saved".
 using Saver = std::function<QString(const TempFolder& dir, const QString& path)>;
 
+// The save's error, or "saved".
 QString shown(const std::function<void()>& save)
 {
-    try {
-        save();
-    } catch (const AppError& e) {
-        return e.text();
-    }
-    return QStringLiteral("saved");
+    return errorOf(save, QStringLiteral("saved"));
 }
 
 struct SaverCase
@@ -145,9 +141,12 @@ void fill(const TempFolder& dir, const SaverCase& saver)
     EXPECT_TRUE(logo.save(dir.file("logo.bmp"), "BMP"));
 }
 
-QStringList entries(const TempFolder& dir)
+// What fill() put in the folder, in the order the folder lists it.
+QStringList filled(const SaverCase& saver)
 {
-    return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    QStringList names{saver.fileName, "logo.bmp"};
+    names.sort();
+    return names;
 }
 
 } // namespace
@@ -165,9 +164,7 @@ TEST(EverySaver, AWriteThatStopsPartWayKeepsTheOldFileAndSaysSo)
             const QString path = dir.file(saver.fileName);
             EXPECT_EQ(saveStoppedPartWay(saver, dir, route), saver.message(path, "Disk full"));
             EXPECT_EQ(dir.read(saver.fileName), saver.oldBytes);
-            QStringList expected{saver.fileName, "logo.bmp"};
-            expected.sort();
-            EXPECT_EQ(entries(dir), expected);
+            EXPECT_EQ(dir.entries(), filled(saver));
 
             // Without the limit the same save goes through.
             EXPECT_EQ(saver.save(dir, path), "saved");
@@ -184,13 +181,8 @@ TEST(EverySaver, ANewFileThatStopsPartWayIsNotLeft)
             continue; // a logo is recorded only in a language file that is there
         SCOPED_TRACE(saver.what);
         const TempFolder dir;
-        QString message;
-        {
-            const FileSizeLimit stop(Limit);
-            message = saver.save(dir, dir.file(saver.fileName));
-        }
-        EXPECT_EQ(message, saver.message(dir.file(saver.fileName), "Disk full"));
-        EXPECT_EQ(entries(dir), QStringList());
+        EXPECT_EQ(saveStoppedPartWay(saver, dir, Route::NewFile), saver.message(dir.file(saver.fileName), "Disk full"));
+        EXPECT_EQ(dir.entries(), QStringList());
     }
 }
 
@@ -213,8 +205,6 @@ TEST(EverySaver, AFileTheUserMayNotWriteIsRefusedAndKept)
         }
         EXPECT_EQ(message, saver.message(path, "File access denied"));
         EXPECT_EQ(dir.read(saver.fileName), saver.oldBytes);
-        QStringList expected{saver.fileName, "logo.bmp"};
-        expected.sort();
-        EXPECT_EQ(entries(dir), expected);
+        EXPECT_EQ(dir.entries(), filled(saver));
     }
 }

@@ -1,6 +1,7 @@
 #include "common/PrinterReportCanvas.h"
 #include "common/ReportLineFeed.h"
 #include "platform/ErrorEdge.h"
+#include "support/ErrorText.h"
 #include "support/PdfPages.h"
 #include "support/TempFolder.h"
 
@@ -73,13 +74,12 @@ TEST_F(PdfPrinter, PrintsEveryPageTheRoutineStarts)
 TEST_F(PdfPrinter, AJobThatCannotStartOrEndIsAnError)
 {
     const auto shown = [this] {
-        try {
-            PrinterReportCanvas canvas(printer, QStringLiteral("Orvex-Manager print"));
-            canvas.finish();
-        } catch (const AppError& e) {
-            return e.text();
-        }
-        return QStringLiteral("printed");
+        return errorOf(
+            [this] {
+                PrinterReportCanvas canvas(printer, QStringLiteral("Orvex-Manager print"));
+                canvas.finish();
+            },
+            QStringLiteral("printed"));
     };
     const QString missing = dir.file(QStringLiteral("missing/report.pdf"));
     printer.setOutputFileName(missing);

@@ -53,14 +53,15 @@ protected:
         }
     }
 
-    // The rule's field, enabled, on its page and with the focus.
-    QWidget* focusField(const doorphone::FieldRule& rule)
+    // The rule's field, enabled, on its page and with the focus; its edit
+    // field.
+    QLineEdit* focusField(const doorphone::FieldRule& rule)
     {
         QWidget* f = field(rule.name);
         f->setEnabled(true);
         showPageOf(f);
         f->setFocus();
-        return f;
+        return editFieldOf(f);
     }
 };
 
@@ -120,9 +121,7 @@ TEST_F(FieldsWindow, EveryWayOfPastingPassesTheFieldsFilterAndLimit)
     const QString pasted = QStringLiteral("1a2") + QChar(0x200D) + QStringLiteral("s,9\b5hpr3");
     for (const doorphone::FieldRule& rule : doorphone::fieldRules()) {
         SCOPED_TRACE(rule.name);
-        QWidget* f = focusField(rule);
-        auto* box = qobject_cast<QComboBox*>(f);
-        QLineEdit* line = box ? box->lineEdit() : edit(rule.name);
+        QLineEdit* line = focusField(rule);
         const QString name = QString::fromLatin1(rule.name);
         QString expected;
         for (QChar c : pasted) {
@@ -166,10 +165,9 @@ TEST_F(FieldsWindow, UndoTakesBackACorrectedChangeAsOneStep)
         SCOPED_TRACE(c.field);
         const doorphone::FieldRule* rule = doorphone::findFieldRule(QString::fromLatin1(c.field));
         ASSERT_NE(rule, nullptr);
-        QWidget* f = focusField(*rule);
+        QLineEdit* line = focusField(*rule);
         main().fields().setText(QString::fromLatin1(c.field), QString());
-        auto* box = qobject_cast<QComboBox*>(f);
-        expectUndoAsWithoutFilter(box ? box->lineEdit() : edit(c.field), c.edits);
+        expectUndoAsWithoutFilter(line, c.edits);
     }
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
 }
@@ -188,8 +186,7 @@ TEST_F(FieldsWindow, AGreyedFieldTakesNoTextByAnyWay)
             continue;
         SCOPED_TRACE(rule.name);
         showPageOf(f);
-        auto* box = qobject_cast<QComboBox*>(f);
-        QLineEdit* line = box ? box->lineEdit() : edit(rule.name);
+        QLineEdit* line = editFieldOf(f);
         const QString before = text(rule.name);
         for (const TextWay& way : textWays()) {
             SCOPED_TRACE(way.name);
@@ -252,8 +249,7 @@ TEST_F(FieldsWindow, BackspaceDeletesInEveryTypedField)
         SCOPED_TRACE(rule.name);
         QWidget* f = field(rule.name);
         f->setEnabled(true);
-        auto* box = qobject_cast<QComboBox*>(f);
-        QLineEdit* line = box ? box->lineEdit() : edit(rule.name);
+        QLineEdit* line = editFieldOf(f);
         main().fields().setText(QString::fromLatin1(rule.name), QStringLiteral("12"));
         QTest::keyClick(line, Qt::Key_End);
         QTest::keyClick(line, Qt::Key_Backspace);

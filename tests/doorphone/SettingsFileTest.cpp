@@ -1,5 +1,6 @@
 #include "doorphone/DoorPhoneSettingsFile.h"
 
+#include "support/ErrorText.h"
 #include "support/FakeSettingFields.h"
 #include "support/OrdinaryUser.h"
 #include "support/ReadOnlyFolder.h"
@@ -193,16 +194,6 @@ bool sameFields(const FakeSettingFields& a, const FakeSettingFields& b)
     return a.texts == b.texts && a.checks == b.checks && a.enabled == b.enabled;
 }
 
-QString errorOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const InOutError& e) {
-        return e.text();
-    }
-    return QStringLiteral("no error");
-}
-
 class SettingsFile : public ::testing::Test
 {
 protected:
@@ -351,7 +342,7 @@ TEST_F(SettingsFile, TooShortAFileChangesNothing)
         SCOPED_TRACE(name);
         folder.write(QStringLiteral("nastaveni.XDI"), bytes);
         FakeSettingFields f = oldFields();
-        EXPECT_EQ(errorOf([&] { LoadFromSettingsFile(path(), f); }),
+        EXPECT_EQ(errorOf<InOutError>([&] { LoadFromSettingsFile(path(), f); }),
                   QStringLiteral("Cannot read file \"%1\". Read beyond end of file").arg(path()));
         EXPECT_TRUE(sameFields(f, oldFields()));
         EXPECT_EQ(f.editsToCombosCalls, 0);
@@ -373,7 +364,7 @@ TEST_F(SettingsFile, AFileThatCantBeReadChangesNothing)
     for (const auto& [file, reason] : cases) {
         SCOPED_TRACE(file.toStdString());
         FakeSettingFields f = oldFields();
-        EXPECT_EQ(errorOf([&] { LoadFromSettingsFile(file, f); }),
+        EXPECT_EQ(errorOf<InOutError>([&] { LoadFromSettingsFile(file, f); }),
                   QStringLiteral("Cannot open file \"%1\". %2").arg(file, reason));
         EXPECT_TRUE(sameFields(f, oldFields()));
     }
@@ -397,13 +388,13 @@ TEST_F(SettingsFile, AFailedSaveKeepsTheOldFile)
         const OrdinaryUser user(OrdinaryUser::folderAndEntries(folder.path()));
         for (const auto& [name, reason] : cases) {
             SCOPED_TRACE(name.toStdString());
-            EXPECT_EQ(errorOf([&] { SaveToSettingsFile(path(name), f); }),
+            EXPECT_EQ(errorOf<InOutError>([&] { SaveToSettingsFile(path(name), f); }),
                       QStringLiteral("Unable to write to %1. %2").arg(path(name), reason));
         }
     }
     EXPECT_EQ(folder.read(QStringLiteral("chranene.XDI")), "old settings");
     EXPECT_TRUE(QFileInfo(path(QStringLiteral("slozka.XDI"))).isDir());
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(), 3)
+    EXPECT_EQ(folder.entries().size(), 3)
         << "no temporary file is left behind";
 }
 
@@ -414,10 +405,10 @@ TEST_F(SettingsFile, AFailedSaveInAReadOnlyFolderKeepsTheOldFile)
     FakeSettingFields f;
     fillFields(f);
     const ReadOnlyFolder readOnly(folder.path());
-    EXPECT_EQ(errorOf([&] { SaveToSettingsFile(path(), f); }),
+    EXPECT_EQ(errorOf<InOutError>([&] { SaveToSettingsFile(path(), f); }),
               QStringLiteral("Unable to write to %1. File access denied").arg(path()));
     EXPECT_EQ(folder.read(QStringLiteral("nastaveni.XDI")), "old settings");
-    EXPECT_EQ(errorOf([&] { SaveToSettingsFile(path(QStringLiteral("novy.XDI")), f); }),
+    EXPECT_EQ(errorOf<InOutError>([&] { SaveToSettingsFile(path(QStringLiteral("novy.XDI")), f); }),
               QStringLiteral("Unable to write to %1. File access denied").arg(path(QStringLiteral("novy.XDI"))));
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("novy.XDI"))));
 }
@@ -430,7 +421,7 @@ TEST_F(SettingsFile, ASaveInAReadOnlyFolderRewritesAWritableFile)
     FakeSettingFields f;
     fillFields(f);
     const ReadOnlyFolder readOnly(folder.path());
-    EXPECT_EQ(errorOf([&] { SaveToSettingsFile(path(), f); }), QStringLiteral("no error"));
+    EXPECT_EQ(errorOf<InOutError>([&] { SaveToSettingsFile(path(), f); }), QStringLiteral("no error"));
     EXPECT_EQ(folder.read(QStringLiteral("nastaveni.XDI")), goldenFile());
 }
 

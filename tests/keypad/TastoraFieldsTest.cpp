@@ -139,7 +139,7 @@ TEST_F(TastoraFields, TheGreyedDoorUnitControlsTakeNoTextByAnyWay)
     control<QCheckBox>("CheckBox5")->setChecked(false);
     std::vector<QLineEdit*> fields;
     for (int n = 1; n <= 2 * keypad::PinCount; ++n)
-        fields.push_back(edit(QStringLiteral("Edit%1").arg(n).toLatin1().constData()));
+        fields.push_back(main().control<QLineEdit>(QStringLiteral("Edit%1").arg(n)));
     for (const keypad::ChoiceBox& box : keypad::choiceBoxes())
         fields.push_back(main().control<QComboBox>(QString::fromUtf16(box.name))->lineEdit());
     int greyed = 0;
@@ -280,7 +280,7 @@ TEST_F(TastoraFields, BackspaceDeletesInAPinAndNothingInAChoice)
         SCOPED_TRACE(c.field);
         QWidget* field = control(c.field);
         auto* box = qobject_cast<QComboBox*>(field);
-        QLineEdit* line = box ? box->lineEdit() : edit(c.field);
+        QLineEdit* line = editFieldOf(field);
         if (box)
             box->setCurrentIndex(box->findText(QString::fromLatin1(c.before)));
         else

@@ -3,6 +3,7 @@
 #include "platform/Cp1250.h"
 #include "platform/ErrorEdge.h"
 #include "platform/IniFile.h"
+#include "support/ErrorText.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/RefusedFiles.h"
 #include "support/TempFolder.h"
@@ -38,16 +39,6 @@ std::optional<CardSize> sizeFromFile(const TempFolder& dir, const QByteArray& si
 {
     dir.write("cards.XDL", "[N]\r\n1=x\r\n" + sizeLines);
     return readNameCardFile(dir.file("cards.XDL"), current).size;
-}
-
-QString errorOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const AppError& e) {
-        return e.text();
-    }
-    return QStringLiteral("<no error>");
 }
 
 } // namespace
@@ -198,7 +189,7 @@ TEST(NameCardFile, AReadOnlyFolderTakesTheCardsIntoAWritableFile)
     dir.write("cards.XDL", "; kept\r\n[N]\r\n1=old\r\n");
     const NameCards cards = sampleCards();
     const ReadOnlyFolder readOnly(dir.path());
-    EXPECT_EQ(errorOf([&] { writeNameCardFile(dir.file("cards.XDL"), cards); }), "<no error>");
+    EXPECT_EQ(errorOf([&] { writeNameCardFile(dir.file("cards.XDL"), cards); }), "no error");
     EXPECT_TRUE(dir.read("cards.XDL").startsWith("; kept\r\n[N]\r\n1=\xF8\xE1" "dek 1\r\n"));
     EXPECT_EQ(readNameCardFile(dir.file("cards.XDL"), CardSize::Size22x62).lines, cards.lines);
     EXPECT_EQ(errorOf([&] { writeNameCardFile(dir.file("new.XDL"), cards); }),

@@ -124,8 +124,7 @@ TEST(PrintJob, AFileThatCantBeWrittenIsToldWithItsName)
         SCOPED_TRACE(c.pdf.toStdString());
         EXPECT_EQ(printThroughJob(c.pdf), QStringList{QStringLiteral("Unable to write to %1. %2").arg(c.pdf, c.reason)});
     }
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-              QStringList{"folder"});
+    EXPECT_EQ(dir.entries(), QStringList{"folder"});
 }
 
 // A job that an error ends on the way writes nothing: an old file stays,

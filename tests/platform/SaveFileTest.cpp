@@ -14,7 +14,6 @@
 
 #include <iterator>
 #include <string>
-#include <vector>
 
 #include <sys/stat.h>
 
@@ -30,11 +29,6 @@ mode_t modeOf(const QString& path)
 {
     struct stat info = {};
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : 0;
-}
-
-QStringList entries(const TempFolder& dir)
-{
-    return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
 }
 
 // "<code>: <reason>" of a failed save, "saved" otherwise.
@@ -58,7 +52,7 @@ TEST(SaveFile, ReplacesTheFileThroughANewOne)
     EXPECT_NE(inodeOf(dir.file("a.ini")), before);
     EXPECT_EQ(outcome(SaveFile(dir.file("b.ini"), "")), "saved");
     EXPECT_TRUE(QFileInfo(dir.file("b.ini")).isFile());
-    EXPECT_EQ(entries(dir), (QStringList{"a.ini", "b.ini"}));
+    EXPECT_EQ(dir.entries(), (QStringList{"a.ini", "b.ini"}));
 }
 
 // The new file is the old one for the user: same mode, and a link to it
@@ -114,7 +108,7 @@ TEST(SaveFile, AFailureSaysWhyAndChangesNothing)
     }
     EXPECT_TRUE(QFileInfo(dir.file("folder.ini")).isDir());
     EXPECT_TRUE(QFileInfo(dir.file("loop.ini")).isSymLink());
-    EXPECT_EQ(entries(dir), (QStringList{"folder.ini", "loop.ini", "null.ini", "pipe.ini", "plain"}));
+    EXPECT_EQ(dir.entries(), (QStringList{"folder.ini", "loop.ini", "null.ini", "pipe.ini", "plain"}));
 }
 
 // A name as long as a name may be (255 bytes) leaves room for the new file
@@ -128,7 +122,7 @@ TEST(SaveFile, ANameAsLongAsANameMayBeIsSaved)
         dir.write(name, "old");
         EXPECT_EQ(outcome(SaveFile(dir.file(name), "new")), "saved");
         EXPECT_EQ(dir.read(name), QByteArray("new"));
-        EXPECT_EQ(entries(dir), QStringList{name});
+        EXPECT_EQ(dir.entries(), QStringList{name});
         ASSERT_TRUE(QFile::remove(dir.file(name)));
     }
 }
@@ -159,7 +153,7 @@ TEST(SaveFile, ADanglingLinkMakesItsTarget)
         EXPECT_EQ(dir.read(c.target), bytes);
         ASSERT_TRUE(QFile::remove(dir.file(c.target)));
     }
-    EXPECT_EQ(entries(dir), (QStringList{"absolute.ini", "chain.ini", "real", "relative.ini"}));
+    EXPECT_EQ(dir.entries(), (QStringList{"absolute.ini", "chain.ini", "real", "relative.ini"}));
 }
 
 // A file the user may not write is refused and kept byte for byte even
@@ -181,7 +175,7 @@ TEST(SaveFile, AFileTheUserMayNotWriteIsRefusedInAWritableFolder)
     EXPECT_EQ(dir.read("readonly.ini"), QByteArray("old contents"));
     EXPECT_EQ(inodeOf(dir.file("readonly.ini")), inode);
     EXPECT_EQ(modeOf(dir.file("readonly.ini")), mode_t(0444));
-    EXPECT_EQ(entries(dir), (QStringList{"fresh.ini", "link.ini", "readonly.ini"}));
+    EXPECT_EQ(dir.entries(), (QStringList{"fresh.ini", "link.ini", "readonly.ini"}));
 }
 
 // Another user's files, in the user's own folder and in a shared one with
@@ -212,21 +206,21 @@ TEST(SaveFile, AnotherUsersFileIsSavedOnlyWhereTheUserMayWriteIt)
         dir.write(c.name, "old contents");
         ASSERT_EQ(::chmod(QFile::encodeName(dir.file(c.name)).constData(), c.mode), 0);
     }
-    std::vector<std::string> outcomes;
     {
         const OrdinaryUser user({dir.path()}); // the files stay root's
-        for (const auto& c : cases)
-            outcomes.push_back(outcome(SaveFile(dir.file(c.name), c.bytes)));
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            EXPECT_EQ(outcome(SaveFile(dir.file(c.name), c.bytes)), c.outcome);
+        }
         EXPECT_EQ(outcome(SaveFile(dir.file("shared/mine.ini"), "new")), "saved");
     }
-    for (std::size_t i = 0; i < std::size(cases); ++i) {
-        SCOPED_TRACE(cases[i].name);
-        EXPECT_EQ(outcomes.at(i), cases[i].outcome);
-        EXPECT_EQ(dir.read(cases[i].name), cases[i].outcome == "saved" ? cases[i].bytes : "old contents");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(dir.read(c.name), c.outcome == "saved" ? c.bytes : "old contents");
         struct stat info = {};
-        ASSERT_EQ(::stat(QFile::encodeName(dir.file(cases[i].name)).constData(), &info), 0);
+        ASSERT_EQ(::stat(QFile::encodeName(dir.file(c.name)).constData(), &info), 0);
         EXPECT_EQ(info.st_uid, uid_t(0));
-        EXPECT_EQ(info.st_mode & 07777, cases[i].mode);
+        EXPECT_EQ(modeOf(dir.file(c.name)), c.mode);
     }
     EXPECT_EQ(dir.read("shared/mine.ini"), QByteArray("new"));
     EXPECT_EQ(QDir(dir.file("shared")).entryList(QDir::Files | QDir::Hidden),
@@ -257,7 +251,7 @@ TEST(SaveFile, AReadOnlyFolderTakesTheSaveOnlyIntoAWritableFile)
     EXPECT_EQ(inodeOf(dir.file("longer.ini")), longerInode);
     EXPECT_EQ(dir.read("shorter.ini"), QByteArray("new, longer than the old"));
     EXPECT_EQ(dir.read("readonly.ini"), QByteArray("old contents"));
-    EXPECT_EQ(entries(dir), (QStringList{"longer.ini", "pipe.ini", "readonly.ini", "shorter.ini"}));
+    EXPECT_EQ(dir.entries(), (QStringList{"longer.ini", "pipe.ini", "readonly.ini", "shorter.ini"}));
 }
 
 // A write that stops part-way, as on a full disk: the file keeps its old
@@ -288,7 +282,7 @@ TEST(SaveFile, AWriteThatStopsPartWayKeepsTheOldFile)
             if (!inPlace) {
                 EXPECT_EQ(outcome(created), "101: Disk full");
             }
-            EXPECT_EQ(entries(dir), QStringList{"Config.ini"});
+            EXPECT_EQ(dir.entries(), QStringList{"Config.ini"});
         }
     }
 }

@@ -7,7 +7,6 @@
 #include "support/TempFolder.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QProcess>
 
@@ -17,15 +16,6 @@
 #include <memory>
 
 #include <sys/file.h>
-
-namespace {
-
-QStringList entries(const TempFolder& dir)
-{
-    return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-}
-
-} // namespace
 
 // What a start cut short or a copy that crashed leaves behind: no process
 // holds it, whatever it holds, so the next start takes it over, holds it
@@ -56,7 +46,7 @@ TEST(SingleInstance, TakesOverALockNoProcessHolds)
             EXPECT_TRUE(first.acquire());
             EXPECT_FALSE(SingleInstance(QStringLiteral("Vestibo"), dir.path()).acquire()) << "held now";
         }
-        EXPECT_EQ(entries(dir), QStringList());
+        EXPECT_EQ(dir.entries(), QStringList());
     }
 }
 
@@ -96,7 +86,7 @@ TEST(SingleInstance, WhereNoLockCanBeMadeEveryStartGoesOn)
     SingleInstance first(QStringLiteral("Vestibo"), dir.path());
     EXPECT_TRUE(first.acquire());
     EXPECT_TRUE(SingleInstance(QStringLiteral("Vestibo"), dir.path()).acquire());
-    EXPECT_EQ(entries(dir), QStringList());
+    EXPECT_EQ(dir.entries(), QStringList());
 }
 
 // A lock file of another user in the user's folder is not this user's

@@ -5,7 +5,6 @@
 #include "support/ReadOnlyFolder.h"
 #include "support/TempFolder.h"
 
-#include <QDir>
 #include <QFile>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -63,7 +62,7 @@ inline void expectStoppedPrintsToldAndOldPdfKept(const PrintToPdf& print)
         }
         const char* reason = c.protectedFile ? "File access denied" : "Disk full";
         EXPECT_EQ(shown, QStringList{QStringLiteral("Unable to write to %1. %2").arg(pdf, reason)});
-        const QStringList left = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        const QStringList left = dir.entries();
         if (c.oldFile) {
             const QByteArray kept = dir.read("print.pdf");
             EXPECT_TRUE(kept == oldPdf) << "the old PDF is now " << kept.size() << " bytes: " << kept.left(9).data();

@@ -27,6 +27,11 @@ void TempFolder::write(const QString& name, const QByteArray& bytes) const
         throw std::runtime_error("cannot write test file");
 }
 
+QStringList TempFolder::entries() const
+{
+    return QDir(path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+}
+
 QByteArray TempFolder::read(const QString& name) const
 {
     QFile f(file(name));

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QLineEdit>
@@ -18,6 +19,13 @@
 inline QWidget* focusTarget(QLineEdit* line)
 {
     return line->focusProxy() ? line->focusProxy() : line;
+}
+
+// The edit field of `field`: a choice's, or the field itself.
+inline QLineEdit* editFieldOf(QWidget* field)
+{
+    auto* box = qobject_cast<QComboBox*>(field);
+    return box ? box->lineEdit() : qobject_cast<QLineEdit*>(field);
 }
 
 // Opens the field's context menu as a right click does and clicks its Paste
@@ -45,6 +53,29 @@ inline bool pasteFromContextMenu(QLineEdit* line)
     return on;
 }
 
+// `text` put on the clipboard and pasted at the cursor of the field whose
+// edit field is `line`, through its context menu.
+inline void enterByContextMenu(QLineEdit* line, const QString& text)
+{
+    QApplication::clipboard()->setText(text);
+    pasteFromContextMenu(line);
+}
+
+// The same, with Ctrl+V.
+inline void enterByCtrlV(QLineEdit* line, const QString& text)
+{
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(focusTarget(line), Qt::Key_V, Qt::ControlModifier);
+}
+
+// `text` committed by an input method.
+inline void enterByInputMethod(QLineEdit* line, const QString& text)
+{
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QApplication::sendEvent(focusTarget(line), &commit);
+}
+
 // A way a user puts text into a field other than typing it key by key: it
 // puts `text` where that way takes it from (the clipboard, the X
 // selection, the input method) and enters it into the field whose edit
@@ -60,27 +91,14 @@ struct TextWay
 inline std::vector<TextWay> textWays()
 {
     std::vector<TextWay> ways = {
-        {"context menu Paste",
-         [](QLineEdit* line, const QString& text) {
-             QApplication::clipboard()->setText(text);
-             pasteFromContextMenu(line);
-         }},
-        {"Ctrl+V",
-         [](QLineEdit* line, const QString& text) {
-             QApplication::clipboard()->setText(text);
-             QTest::keyClick(focusTarget(line), Qt::Key_V, Qt::ControlModifier);
-         }},
+        {"context menu Paste", enterByContextMenu},
+        {"Ctrl+V", enterByCtrlV},
         {"Shift+Insert",
          [](QLineEdit* line, const QString& text) {
              QApplication::clipboard()->setText(text);
              QTest::keyClick(focusTarget(line), Qt::Key_Insert, Qt::ShiftModifier);
          }},
-        {"input method",
-         [](QLineEdit* line, const QString& text) {
-             QInputMethodEvent commit;
-             commit.setCommitString(text);
-             QApplication::sendEvent(focusTarget(line), &commit);
-         }},
+        {"input method", enterByInputMethod},
     };
     // The X selection's paste, where the platform has one.
     if (QApplication::clipboard()->supportsSelection()) {

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "support/TextWays.h"
+
 #include <QApplication>
-#include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 
@@ -10,8 +11,7 @@
 // clears every field; Backspace is a typed key that some filters drop.
 inline void typeAndLeave(QWidget* field, const QString& keys, bool clear = true)
 {
-    auto* combo = qobject_cast<QComboBox*>(field);
-    QLineEdit* line = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(field);
+    QLineEdit* line = editFieldOf(field);
     field->setFocus(Qt::TabFocusReason);
     if (clear) {
         line->selectAll();

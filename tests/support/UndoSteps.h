@@ -2,9 +2,6 @@
 
 #include "support/TextWays.h"
 
-#include <QApplication>
-#include <QClipboard>
-#include <QInputMethodEvent>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QTest>
@@ -39,19 +36,14 @@ inline void make(QLineEdit* line, UserEdit::Way way, const QString& text)
         QTest::keyClicks(target, text);
         break;
     case UserEdit::Way::CtrlV:
-        QApplication::clipboard()->setText(text);
-        QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+        enterByCtrlV(line, text);
         break;
     case UserEdit::Way::ContextMenuPaste:
-        QApplication::clipboard()->setText(text);
-        pasteFromContextMenu(line);
+        enterByContextMenu(line, text);
         break;
-    case UserEdit::Way::InputMethod: {
-        QInputMethodEvent commit;
-        commit.setCommitString(text);
-        QApplication::sendEvent(target, &commit);
+    case UserEdit::Way::InputMethod:
+        enterByInputMethod(line, text);
         break;
-    }
     case UserEdit::Way::MoveCursor:
         // Away and back: the next edit is an undo step of its own.
         QTest::keyClick(target, Qt::Key_Home);
