@@ -73,7 +73,7 @@ void UpdateBackChildren(const QWidget& control)
     }
     for (const QPointer<QWidget>& child : children) {
         IKitBackground* background = child ? backgroundOf(child) : nullptr;
-        if (background && background != self)
+        if (background)
             background->BackUpdate();
     }
 }

@@ -66,7 +66,7 @@ void TKitCustomBevelPanel::DoThemeChanged()
 
 void TKitCustomBevelPanel::Ctl3DChanged()
 {
-    if (FaceBevel().Mode() == TKitBevelMode::bmWindows && !visualStylesInUse())
+    if (WindowBorder() != TKitWindowBorder::wbNone)
         RecreateWnd();
     TKitCustomPanel::Ctl3DChanged();
 }

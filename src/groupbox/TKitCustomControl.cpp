@@ -232,11 +232,15 @@ int TKitCustomControl::HitTest(QPoint point) const
         if (const int code = BorderHitTest(point, client, SizeBandWidth); code != htNowhere)
             return code;
     }
-    if (IsAligned())
-        return inherited;
-    if (movable_ && PtInRect(DragRect(), point.x(), point.y()))
+    // A control its parent's layout places is never moved by the mouse.
+    if (movable_ && !IsAligned() && PtInRect(DragRect(), point.x(), point.y()))
         return htCaption;
     return inherited;
+}
+
+bool TKitCustomControl::MovedByMouse() const
+{
+    return drag_ && drag_->code == htCaption;
 }
 
 void TKitCustomControl::DoMoved()
@@ -572,19 +576,15 @@ bool TKitCustomControl::BeginMouseDrag(QPoint point, QPoint globalPoint)
     if (code != htCaption && !IsSizingCode(code))
         return false;
     raise();
-    movedByMouse_ = code == htCaption;
     drag_ = MouseDrag{code, globalPoint, geometry()};
     return true;
 }
 
 void TKitCustomControl::EndMouseDrag()
 {
+    // A press that moved nothing is no move.
     const bool moved = drag_->code == htCaption && pos() != drag_->start.topLeft();
     drag_.reset();
-    if (!movedByMouse_)
-        return;
-    movedByMouse_ = false;
-    // A press that moved nothing is no move.
     if (moved)
         DoMoved();
 }

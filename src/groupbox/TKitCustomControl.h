@@ -86,7 +86,7 @@ public:
     void SetOnMoved(const TKitNotifyEvent& value) override { onMoved_ = value; }
     const TKitNotifyEvent& OnMoved() const override { return onMoved_; }
     // A move started by the mouse is under way.
-    bool MovedByMouse() const { return movedByMouse_; }
+    bool MovedByMouse() const;
     // Where a size grip would sit: the client rectangle here.
     virtual TRect SizeGripRect() const;
     // What a press at Point (the control's coordinates) does: htClient in
@@ -215,7 +215,6 @@ private:
     bool ctl3D_ = true;
     bool movable_ = false;
     bool sizeable_ = false;
-    bool movedByMouse_ = false;
     bool hitTestOff_ = false;
     TKitNotifyEvent onMoved_;
     std::optional<MouseDrag> drag_;

@@ -1,3 +1,5 @@
+#include "KitWidgets.h"
+
 #include "groupbox/KitPaths.h"
 #include "groupbox/KitRuntime.h"
 #include "groupbox/KitXPStyles.h"
@@ -58,20 +60,15 @@ TEST(KitApplication, CheckBoxSizeAndCounterRate)
 
 TEST(KitApplication, RefreshVisualStylesFollowsTheStyleQuietly)
 {
-    const QString previous = QApplication::style()->name();
-    QApplication::setStyle(QStringLiteral("windows"));
-    {
-        KitRuntime runtime(uniqueName());
-        TKitApplication& app = runtime.Application();
-        EXPECT_EQ(ButtonStyleNames.at(std::size_t(runtime.ButtonStyle())), "");
-        EXPECT_FALSE(app.RefreshVisualStyles());
-        EXPECT_FALSE(app.UseVisualStyles());
-        QApplication::setStyle(QStringLiteral("fusion"));
-        EXPECT_TRUE(app.RefreshVisualStyles());
-        EXPECT_TRUE(app.UseVisualStyles());
-        EXPECT_TRUE(app.VisualStylesInUse());
-    }
-    QApplication::setStyle(previous);
+    const KitStyle style(QStringLiteral("windows"));
+    TKitApplication& app = style.app();
+    EXPECT_EQ(ButtonStyleNames.at(std::size_t(style.runtime().ButtonStyle())), "");
+    EXPECT_FALSE(app.RefreshVisualStyles());
+    EXPECT_FALSE(app.UseVisualStyles());
+    QApplication::setStyle(QStringLiteral("fusion"));
+    EXPECT_TRUE(app.RefreshVisualStyles());
+    EXPECT_TRUE(app.UseVisualStyles());
+    EXPECT_TRUE(app.VisualStylesInUse());
 }
 
 TEST(KitApplication, SecondCopyFindsTheMarkTaken)

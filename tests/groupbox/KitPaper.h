@@ -22,7 +22,8 @@ struct ClassicColors
     static constexpr QRgb Light = 0xFFDFDFDF;
     static constexpr QRgb GrayText = 0xFF808081;
 
-    ClassicColors()
+    // The classic colours in the roles the kit and the style read them from.
+    static QPalette Palette()
     {
         QPalette p;
         p.setColor(QPalette::Button, Face);
@@ -30,6 +31,12 @@ struct ClassicColors
         p.setColor(QPalette::Light, Highlight);
         p.setColor(QPalette::Shadow, DarkShadow);
         p.setColor(QPalette::Midlight, Light);
+        return p;
+    }
+
+    ClassicColors()
+    {
+        QPalette p = Palette();
         // Text first: it sets every group, the disabled one included.
         p.setColor(QPalette::Text, 0xFF000000);
         p.setColor(QPalette::Disabled, QPalette::Text, GrayText);

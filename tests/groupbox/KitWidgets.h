@@ -35,6 +35,7 @@ public:
     KitStyle& operator=(const KitStyle&) = delete;
 
     TKitApplication& app() const { return runtime_->Application(); }
+    const KitRuntime& runtime() const { return *runtime_; }
 
 private:
     QString previous_;

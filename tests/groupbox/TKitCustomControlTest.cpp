@@ -572,16 +572,12 @@ TEST_F(ControlBase, TheInterfacesAnswerForTheControl)
 
 namespace {
 
-// The classic colours as the style reads them from a widget.
+// The classic colours as the style reads them from a widget, its window
+// in the face colour too.
 QPalette classicPalette()
 {
-    QPalette p;
+    QPalette p = ClassicColors::Palette();
     p.setColor(QPalette::Window, ClassicColors::Face);
-    p.setColor(QPalette::Button, ClassicColors::Face);
-    p.setColor(QPalette::Dark, ClassicColors::Shadow);
-    p.setColor(QPalette::Light, ClassicColors::Highlight);
-    p.setColor(QPalette::Shadow, ClassicColors::DarkShadow);
-    p.setColor(QPalette::Midlight, ClassicColors::Light);
     return p;
 }
 
