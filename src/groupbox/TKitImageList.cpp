@@ -72,6 +72,15 @@ QImage widened(const QImage& strip, int width, int height)
     return wider;
 }
 
+// Exactly the images of a strip `width` by `height`: spare pixels trimmed,
+// a missing strip (one taken away from its item) black.
+QImage imagesOf(const QImage& strip, int width, int height)
+{
+    if (strip.isNull())
+        return widened(strip, width, height);
+    return strip.size() == QSize(width, height) ? strip : strip.copy(0, 0, width, height);
+}
+
 QImage widenedMask(const QImage& mask, int width, int height)
 {
     QImage wider = blankMask(width, height);
@@ -292,11 +301,7 @@ void TKitImageListItem::writeImages(QIODevice& stream)
     if (count == 0)
         return;
     const int width = count * width_;
-    // Exactly the images: spare pixels trimmed, a missing strip black.
-    if (strip_.isNull())
-        strip_ = widened(strip_, width, height_);
-    else if (strip_.width() != width || strip_.height() != height_)
-        strip_ = strip_.copy(0, 0, width, height_);
+    strip_ = imagesOf(strip_, width, height_);
     usedWidth_ = width;
     WriteBitmapData(stream, strip_, ItemCompressed(), ColoursByPixelFormat(pixelFormat_));
     if (masked_) {
@@ -360,7 +365,7 @@ void TKitImageListItem::Assign(const TKitListItem& source)
     QImage mask;
     QList<std::uint32_t> copiedSlots;
     if (count > 0) {
-        strip = item->strip_.copy(0, 0, int(stripWidth), item->height_);
+        strip = imagesOf(item->strip_, int(stripWidth), item->height_);
         if (item->masked_) {
             mask = item->mask_.isNull() ? blankMask(int(stripWidth), item->height_)
                                         : item->mask_.copy(0, 0, int(stripWidth), item->height_);

@@ -231,17 +231,26 @@ TEST(KitImageList, WritingTrimsTheStrip)
 }
 
 // An item whose drawing strip was taken away still writes one image wide per
-// image it holds, black, so what it writes loads again.
-TEST(KitImageList, AMissingStripIsWrittenBlack)
+// image it holds, black, so what it writes loads again; a copy of it is the
+// same black images, as the writer has them.
+TEST(KitImageList, AMissingStripIsWrittenAndCopiedBlack)
 {
     TKitImageListItem item;
     readInto(item, storedItem(5, 3, 2, false));
     item.ImageStrip() = QImage();
+    TKitImageListItem copy;
+    copy.Assign(item);
+    ASSERT_EQ(copy.ImageCount(), 2);
+    EXPECT_EQ(copy.ImageStrip().size(), QSize(10, 3));
+    EXPECT_EQ(copy.ImageStrip().pixel(9, 2), black);
+
     TKitImageListItem back;
     readInto(back, written([&](QIODevice& s) { item.WriteItemData(s); }));
     ASSERT_EQ(back.ImageCount(), 2);
     EXPECT_EQ(back.ImageStrip().size(), QSize(10, 3));
     EXPECT_EQ(back.ImageStrip().pixel(9, 2), black);
+    EXPECT_EQ(written([&](QIODevice& s) { copy.WriteItemData(s); }),
+              written([&](QIODevice& s) { item.WriteItemData(s); }));
 }
 
 TEST(KitImageList, ImagesAppendedToAStripWithSparePixelsSurviveASave)
