@@ -592,11 +592,19 @@ void TKitCustomControl::EndMouseDrag()
 void TKitCustomControl::ShowSizeCursor(int code)
 {
     if (const std::optional<Qt::CursorShape> shape = sizeCursorOf(code)) {
-        setCursor(*shape);
-        sizeCursor_ = true;
+        if (!sizeCursor_) {
+            sizeCursor_ = true;
+            ownCursor_ = testAttribute(Qt::WA_SetCursor) ? std::optional<QCursor>(cursor()) : std::nullopt;
+        }
+        // Every mouse move in the band comes here: set only a change.
+        if (cursor().shape() != *shape)
+            setCursor(*shape);
     } else if (sizeCursor_) {
-        unsetCursor();
         sizeCursor_ = false;
+        if (ownCursor_)
+            setCursor(*ownCursor_);
+        else
+            unsetCursor();
     }
 }
 

@@ -8,6 +8,7 @@
 #include "TKitChangeLink.h"
 
 #include <QColor>
+#include <QCursor>
 #include <QFont>
 #include <QGroupBox>
 
@@ -218,6 +219,9 @@ private:
     bool hitTestOff_ = false;
     TKitNotifyEvent onMoved_;
     std::optional<MouseDrag> drag_;
-    // The control shows a sizing cursor it set itself.
+    // The control shows a sizing cursor it set itself, and the cursor the
+    // control had of its own before (none: its parent's), put back when the
+    // mouse leaves the band.
     bool sizeCursor_ = false;
+    std::optional<QCursor> ownCursor_;
 };

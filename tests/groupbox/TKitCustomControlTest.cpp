@@ -486,7 +486,14 @@ TEST_F(ControlBase, TheSizingCursorShowsOverTheBand)
     }
     // Away from the band the control's own cursor is back.
     QTest::mouseMove(window.panel, QPoint(50, 30));
-    EXPECT_EQ(window.panel->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(window.panel->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_TRUE(window.panel->testAttribute(Qt::WA_SetCursor));
+    // A control without one of its own shows its parent's again.
+    window.panel->unsetCursor();
+    QTest::mouseMove(window.panel, QPoint(1, 30));
+    EXPECT_EQ(window.panel->cursor().shape(), Qt::SizeHorCursor);
+    QTest::mouseMove(window.panel, QPoint(50, 30));
+    EXPECT_FALSE(window.panel->testAttribute(Qt::WA_SetCursor));
     window.panel->SetSizeable(false);
     EXPECT_FALSE(window.panel->hasMouseTracking());
 }
