@@ -187,7 +187,9 @@ TEST_F(EmulatorTest, RepliesTakeTheirWireTimeAndAWrongLengthComesWhole)
             }
             EXPECT_EQ(receive(expected).size(), expected) << command;
             // The last byte follows the first by its wire time.
-            EXPECT_GE(sinceSent.elapsed(), (expected - 1) * 4167 / 1000) << command;
+            EXPECT_GE(sinceSent.elapsed(),
+                      std::chrono::duration_cast<std::chrono::milliseconds>(DeviceEmulator::ByteTime * (expected - 1)).count())
+                << command;
         }
         link.reset();
     }

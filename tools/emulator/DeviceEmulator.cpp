@@ -16,8 +16,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Ten bits a byte at 2400 Bd.
-constexpr auto ByteTime = std::chrono::microseconds(4167);
 // A write that stops for this long is over; the next byte is a command again.
 constexpr auto WriteSilence = std::chrono::seconds(1);
 

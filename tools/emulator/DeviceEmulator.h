@@ -27,6 +27,9 @@ namespace emulator {
 class DeviceEmulator
 {
 public:
+    // Ten bits a byte at 2400 Bd.
+    static constexpr std::chrono::microseconds ByteTime{4167};
+
     explicit DeviceEmulator(DeviceKind kind = DeviceKind::DoorUnit);
     ~DeviceEmulator();
     DeviceEmulator(const DeviceEmulator&) = delete;
