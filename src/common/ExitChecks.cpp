@@ -111,10 +111,20 @@ ExitChecks::Verdict ExitChecks::run(const Entry& entry)
     return verdict;
 }
 
-bool ExitChecks::commitFocused()
+ExitChecks::Verdict ExitChecks::runFocused()
 {
     const Entry* entry = focusedEntry();
-    return !entry || run(*entry) == Verdict::Accept;
+    return entry ? run(*entry) : Verdict::Accept;
+}
+
+bool ExitChecks::commitFocused()
+{
+    return runFocused() == Verdict::Accept;
+}
+
+bool ExitChecks::commitFocusedBeforeClose()
+{
+    return runFocused() != Verdict::Refuse;
 }
 
 bool ExitChecks::mayPass(QWidget* receiver, QEvent* event)

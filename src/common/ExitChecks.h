@@ -36,9 +36,14 @@ public:
     void add(QWidget* field, Check check);
 
     // Runs the check of the window's focused field, as leaving it would: a
-    // command that uses the fields (save, write, print, close, any menu
-    // command) runs only when this gives true.
+    // command that uses the fields (save, write, print, any menu command)
+    // runs only when this gives true. A check that corrected the field and
+    // told the user stops the command too: the user sees the corrected value
+    // before anything uses it.
     bool commitFocused();
+    // The same for a close, which only a refusal holds: once the message of
+    // a correction is answered, the close goes on.
+    bool commitFocusedBeforeClose();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -51,6 +56,7 @@ private:
     };
     const Entry* entryOf(QWidget* widget) const;
     const Entry* focusedEntry() const;
+    Verdict runFocused();
     Verdict run(const Entry& entry);
     // True when the event may reach its control; runs the check first when
     // the control would act.

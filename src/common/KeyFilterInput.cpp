@@ -67,6 +67,10 @@ void KeyFilterInput::install(QLineEdit* edit, QWidget* owner, int maxLength, Fil
 
 QValidator::State KeyFilterInput::validate(QString& input, int& pos) const
 {
+    // Undo and redo put back the cursor their history recorded, which may
+    // lie beyond the text they leave: the next key would then be entered
+    // behind padding blanks no filter saw.
+    pos = std::min(pos, int(input.size()));
     // Text the program set, or an undo back to it, is kept whole; so is the
     // corrected change this filter enters itself.
     if (!edit_->isModified() || enteringCorrection_) {

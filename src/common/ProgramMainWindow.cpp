@@ -65,6 +65,11 @@ void ProgramMainWindow::connectCommand(QAction* item, std::function<void()> comm
     });
 }
 
+void ProgramMainWindow::connectCloseCommand(QAction* item, std::function<void()> command)
+{
+    connect(item, &QAction::triggered, this, [command = std::move(command)] { guarded(command); });
+}
+
 void ProgramMainWindow::Konec1Click()
 {
     if (close())
@@ -153,13 +158,15 @@ void ProgramMainWindow::closeEvent(QCloseEvent* event)
 {
     // A value typed into the focused field counts for the save the close
     // offers; a field that refuses its value keeps the window open with its
-    // message. Otherwise there is no way to cancel the close, but for a
-    // window that takes no input yet: it takes no close either.
+    // message, while one that corrects it and says so lets the close go on
+    // once the message is answered. Otherwise there is no way to cancel the
+    // close, but for a window that takes no input yet: it takes no close
+    // either.
     if (!closed_ && !isEnabled()) {
         event->ignore();
         return;
     }
-    if (!closed_ && !commitFocusedField()) {
+    if (!closed_ && !exitChecks_->commitFocusedBeforeClose()) {
         event->ignore();
         return;
     }

@@ -50,6 +50,10 @@ protected:
     // runs first; when it does not let the value stand, the command does
     // not run.
     void connectCommand(QAction* item, std::function<void()> command);
+    // Connects a menu item that closes the window ("Konec", the other
+    // program's item): the close itself runs the focused field's check,
+    // which only a refusal lets hold the close.
+    void connectCloseCommand(QAction* item, std::function<void()> command);
 
     // The other program's menu item: `startOther` is set for the close
     // handler, then "Konec"; a close the focused field refused clears it.

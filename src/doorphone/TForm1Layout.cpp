@@ -63,7 +63,7 @@ void TForm1::buildMenus()
     isknastaven1 = addItem(Soubor1, "isknastaven1");
     Soubor1->addSeparator();
     Konec1 = addItem(Soubor1, "Konec1");
-    connectCommand(Konec1, [this] { Konec1Click(); });
+    connectCloseCommand(Konec1, [this] { Konec1Click(); });
 
     QZVPvrtn1 = addMenu(bar, "QZVPvrtn1");
     Nastve1 = addItem(QZVPvrtn1, "Nastve1");
@@ -91,7 +91,7 @@ void TForm1::buildMenus()
     Tastora1 = bar->addAction(QString());
     Tastora1->setObjectName(QStringLiteral("Tastora1"));
     Tastora1->setVisible(false);
-    connectCommand(Tastora1, [this] { Tastora1Click(); });
+    connectCloseCommand(Tastora1, [this] { Tastora1Click(); });
 }
 
 void TForm1::buildTopRow(QWidget* parent, QVBoxLayout* layout)

@@ -33,12 +33,12 @@ void TForm1::wireCommands()
     connectCommand(Ulozit1, [this] { Ulozit1Click(); });
     connectCommand(Ulozitjako1, [this] { Ulozitjako1Click(); });
     connectCommand(isk1, [this] { isk1Click(); });
-    connectCommand(Konec1, [this] { Konec1Click(); });
+    connectCloseCommand(Konec1, [this] { Konec1Click(); });
     connectCommand(Read1, [this] { Read1Click(); });
     connectCommand(Zapsat1, [this] { Zapsat1Click(); });
     connectCommand(Barvy1, [this] { Barvy1Click(); });
     connectCommand(Oprogramu2, [this] { Oprogramu2Click(); });
-    connectCommand(Vela1, [this] { Vela1Click(); });
+    connectCloseCommand(Vela1, [this] { Vela1Click(); });
     connect(StatusBar1, &StatusBar::clicked, this, run(&TForm1::StatusBar1Click));
     for (int k = 1; k <= LanguageItems.size(); ++k)
         connectCommand(LanguageItems.at(k - 1), [this, k] { LanguageItemClick(k); });

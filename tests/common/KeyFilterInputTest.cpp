@@ -16,6 +16,10 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+#include <string>
+
 namespace {
 
 // Digits and "*" pass, "s" enters "*", every other character is dropped.
@@ -185,6 +189,62 @@ TEST_F(FilteredField, UndoAndRedoTakeACorrectedChangeAsTheyTakeThePlainOne)
         SCOPED_TRACE(c.why);
         field->setText(QString());
         expectUndoAsWithoutFilter(field, c.edits);
+    }
+}
+
+TEST_F(FilteredField, NoRunOfUndoRedoAndPasteLetsARefusedCharacterStand)
+{
+    const auto keys = [this](QKeyCombination key) {
+        return [this, key] { QTest::keyClick(field, key.key(), key.keyboardModifiers()); };
+    };
+    const auto paste = [this](const char* text) {
+        return [this, text] { enterByCtrlV(field, QString::fromLatin1(text)); };
+    };
+    const struct
+    {
+        const char* name;
+        std::function<void()> make;
+    } steps[] = {
+        {"type 5", keys(Qt::Key_5)},
+        {"type a", keys(Qt::Key_A)},
+        {"type s", keys(Qt::Key_S)},
+        {"paste 12a345678", paste("12a345678")},
+        {"paste x9", paste("x9")},
+        {"Ctrl+A", keys(Qt::ControlModifier | Qt::Key_A)},
+        {"Backspace", keys(Qt::Key_Backspace)},
+        {"Delete", keys(Qt::Key_Delete)},
+        {"Home", keys(Qt::Key_Home)},
+        {"End", keys(Qt::Key_End)},
+        {"Ctrl+Z", keys(Qt::ControlModifier | Qt::Key_Z)},
+        {"Ctrl+Shift+Z", keys(Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Z)},
+        {"Ctrl+Y", keys(Qt::ControlModifier | Qt::Key_Y)},
+        {"menu Undo", [this] { chooseFromContextMenu(field, QLineEdit::tr("&Undo")); }},
+        {"menu Redo", [this] { chooseFromContextMenu(field, QLineEdit::tr("&Redo")); }},
+    };
+    const int stepCount = int(std::size(steps));
+    // The same runs every time: a fixed-seed generator picks the steps.
+    std::uint32_t seed = 20261213;
+    const auto next = [&seed, stepCount] {
+        seed = seed * 1664525u + 1013904223u;
+        return int((seed >> 16) % unsigned(stepCount));
+    };
+    for (int run = 0; run < 150; ++run) {
+        field->setText(QStringLiteral("73"));
+        std::string done;
+        for (int i = 0; i < 10; ++i) {
+            const auto& step = steps[next()];
+            done += std::string(step.name) + ", ";
+            step.make();
+            const QString text = field->text();
+            ASSERT_LE(text.size(), 3) << done;
+            for (QChar c : text)
+                ASSERT_EQ(digitsAndStar(c), c) << done << " left \"" << text.toStdString() << '"';
+            ASSERT_LE(field->cursorPosition(), text.size()) << done;
+        }
+        // The field still takes what the filter keeps.
+        field->setText(QString());
+        QTest::keyClicks(field, QStringLiteral("5"));
+        ASSERT_EQ(field->text(), "5") << done;
     }
 }
 

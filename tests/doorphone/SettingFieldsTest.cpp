@@ -172,6 +172,24 @@ TEST_F(FieldsWindow, UndoTakesBackACorrectedChangeAsOneStep)
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
 }
 
+TEST_F(FieldsWindow, ARedoAfterACutPasteLeavesTheServicePasswordTakingDigits)
+{
+    QLineEdit* line = focusField(*doorphone::findFieldRule(QStringLiteral("Edit144")));
+    const QString password = line->text();
+    ASSERT_EQ(password.size(), 4);
+    QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(line, Qt::Key_Backspace);
+    enterByCtrlV(line, QStringLiteral("12a345678"));
+    EXPECT_EQ(line->text(), "1234");
+    QTest::keyClick(line, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(line, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(line->text(), password);
+    QTest::keyClick(line, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(line->text(), "");
+    QTest::keyClick(line, Qt::Key_5);
+    EXPECT_EQ(line->text(), "5");
+}
+
 TEST_F(FieldsWindow, AGreyedFieldTakesNoTextByAnyWay)
 {
     // The button mode greys switch 1's group; a lower firmware the
@@ -733,6 +751,35 @@ TEST_F(FieldsWindow, TheFocusedFieldCountsBeforeSaveAndClose)
     EXPECT_FALSE(main().close());
     EXPECT_EQ(dialogs.messages, QStringList{"Heslo musí obsahovat 4 číslice"});
     EXPECT_TRUE(dialogs.questions.filter("Uložit soubor").isEmpty());
+}
+
+TEST_F(FieldsWindow, ARefusedValueHoldsEveryClose)
+{
+    dir.write("Tastora", "");
+    for (const CloseWay& way : closeWays([this] { return main().Tastora1; })) {
+        SCOPED_TRACE(way.name);
+        program.reset();
+        start();
+        firstTick();
+        activate();
+        main().PageControl1->setCurrentIndex(0);
+        field("Edit144")->setFocus();
+        edit("Edit144")->clear();
+        dialogs.messages.clear();
+        dialogs.questions.clear();
+        dialogs.shellRequests.clear();
+        way.close();
+        EXPECT_EQ(dialogs.messages, QStringList{"Heslo musí obsahovat 4 číslice"});
+        EXPECT_TRUE(dialogs.questions.isEmpty());
+        EXPECT_TRUE(main().isVisible());
+        EXPECT_EQ(main().focusWidget(), field("Edit144"));
+
+        // Mended, the next close goes on, and a held switch starts nothing.
+        QTest::keyClicks(edit("Edit144"), "1234");
+        dialogs.answerQuestion(false);
+        EXPECT_TRUE(main().close());
+        EXPECT_TRUE(dialogs.shellRequests.isEmpty());
+    }
 }
 
 TEST_F(FieldsWindow, EveryGroupCaptionIsBold)

@@ -382,6 +382,32 @@ TEST_F(TastoraFields, AOneDigitPinInTheFocusedFieldStopsSaveAndWrite)
     EXPECT_TRUE(QFile::exists(dir.file("keypad.XVP")));
 }
 
+TEST_F(TastoraFields, AOneDigitPinInTheFocusedFieldNeverCancelsAClose)
+{
+    dir.write("Vestibo", "");
+    for (const CloseWay& way : closeWays([this] { return main().Vela1; })) {
+        SCOPED_TRACE(way.name);
+        program.reset();
+        QFile::remove(dir.file("Config.ini"));
+        start();
+        firstTick();
+        activate();
+        focusOnItsPage(edit("Edit6"));
+        edit("Edit6")->setText("7");
+        dialogs.messages.clear();
+        dialogs.questions.clear();
+        dialogs.shellRequests.clear();
+        dialogs.answerQuestion(false);
+        way.close();
+        EXPECT_EQ(dialogs.messages, QStringList{"Minimální délka je 2 číslice"});
+        EXPECT_EQ(text("Edit6"), "");
+        EXPECT_EQ(dialogs.questions, QStringList{"Uložit soubor|Chcete uložit data s nastavením?"});
+        EXPECT_FALSE(main().isVisible());
+        EXPECT_EQ(configValue("K-Color"), "1") << "the close handler ran";
+        EXPECT_EQ(dialogs.shellRequests.size(), way.name == std::string_view("the other program") ? 1 : 0);
+    }
+}
+
 TEST_F(TastoraFields, PinControlsUseA13PixelFont)
 {
     for (const char* name : {"Label1", "Edit1", "Label20", "Edit20"})

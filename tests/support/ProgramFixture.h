@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -325,6 +326,23 @@ protected:
         main().Timer1->stop();
         dialogs.whileMessageShown = {};
         return seen;
+    }
+
+    // Every way the user closes the main window: its close box and Alt+F4
+    // (a close event both), "Konec", and the other program's menu item, which
+    // closes this window before it starts that program.
+    struct CloseWay
+    {
+        const char* name;
+        std::function<void()> close;
+    };
+    std::vector<CloseWay> closeWays(std::function<QAction*()> otherProgramItem)
+    {
+        return {
+            {"close box", [this] { main().close(); }},
+            {"Konec", [this] { main().Konec1->trigger(); }},
+            {"the other program", [item = std::move(otherProgramItem)] { item()->trigger(); }},
+        };
     }
 
     void activate()

@@ -28,10 +28,11 @@ inline QLineEdit* editFieldOf(QWidget* field)
     return box ? box->lineEdit() : qobject_cast<QLineEdit*>(field);
 }
 
-// Opens the field's context menu as a right click does and clicks its Paste
-// item, then lets the event loop run as it does after a click; false when no
-// menu opens or its Paste item is off.
-inline bool pasteFromContextMenu(QLineEdit* line)
+// Opens the field's context menu as a right click does and clicks the item
+// whose caption starts with `item` (as Qt words it: QLineEdit::tr("&Paste")),
+// then lets the event loop run as it does after a click; false when no menu
+// opens or the item is off.
+inline bool chooseFromContextMenu(QLineEdit* line, const QString& item)
 {
     const QPoint at = line->rect().center();
     QContextMenuEvent click(QContextMenuEvent::Mouse, at, line->mapToGlobal(at));
@@ -39,18 +40,23 @@ inline bool pasteFromContextMenu(QLineEdit* line)
     QPointer<QMenu> menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     if (!menu)
         return false;
-    QAction* paste = nullptr;
+    QAction* chosen = nullptr;
     for (QAction* action : menu->actions()) {
-        if (action->text().startsWith(QLineEdit::tr("&Paste")))
-            paste = action;
+        if (action->text().startsWith(item))
+            chosen = action;
     }
-    const bool on = paste && paste->isEnabled();
+    const bool on = chosen && chosen->isEnabled();
     if (on)
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
     if (menu)
         menu->close();
     QCoreApplication::processEvents();
     return on;
+}
+
+inline bool pasteFromContextMenu(QLineEdit* line)
+{
+    return chooseFromContextMenu(line, QLineEdit::tr("&Paste"));
 }
 
 // `text` put on the clipboard and pasted at the cursor of the field whose
