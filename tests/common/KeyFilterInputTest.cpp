@@ -16,9 +16,13 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -218,23 +222,41 @@ TEST_F(FilteredField, NoRunOfUndoRedoAndPasteLetsARefusedCharacterStand)
         {"Ctrl+Z", keys(Qt::ControlModifier | Qt::Key_Z)},
         {"Ctrl+Shift+Z", keys(Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Z)},
         {"Ctrl+Y", keys(Qt::ControlModifier | Qt::Key_Y)},
+        {"Ctrl+X", keys(Qt::ControlModifier | Qt::Key_X)},
         {"menu Undo", [this] { chooseFromContextMenu(field, QLineEdit::tr("&Undo")); }},
         {"menu Redo", [this] { chooseFromContextMenu(field, QLineEdit::tr("&Redo")); }},
+        {"menu Paste of s4b", [this] { enterByContextMenu(field, QStringLiteral("s4b")); }},
+        {"menu Delete", [this] { chooseFromContextMenu(field, QLineEdit::tr("Delete")); }},
     };
     const int stepCount = int(std::size(steps));
-    // The same runs every time: a fixed-seed generator picks the steps.
-    std::uint32_t seed = 20261213;
-    const auto next = [&seed, stepCount] {
-        seed = seed * 1664525u + 1013904223u;
-        return int((seed >> 16) % unsigned(stepCount));
+    const auto named = [&](std::initializer_list<std::string_view> names) {
+        std::vector<int> run;
+        for (std::string_view name : names) {
+            const auto* step = std::find_if(steps, steps + stepCount, [&](const auto& s) { return s.name == name; });
+            run.push_back(int(step - steps));
+        }
+        return run;
     };
+    // A redo that left the cursor behind the text it left, which once let
+    // the next key in behind a blank; then runs a fixed-seed generator
+    // picks, the same every time.
+    std::vector<std::vector<int>> runs = {
+        named({"Ctrl+A", "Backspace", "paste 12a345678", "Ctrl+Z", "Ctrl+Z", "Ctrl+Shift+Z", "type 5"}),
+    };
+    std::uint32_t seed = 20261213;
     for (int run = 0; run < 150; ++run) {
+        std::vector<int>& picked = runs.emplace_back();
+        for (int i = 0; i < 10; ++i) {
+            seed = seed * 1664525u + 1013904223u;
+            picked.push_back(int((seed >> 16) % unsigned(stepCount)));
+        }
+    }
+    for (const std::vector<int>& run : runs) {
         field->setText(QStringLiteral("73"));
         std::string done;
-        for (int i = 0; i < 10; ++i) {
-            const auto& step = steps[next()];
-            done += std::string(step.name) + ", ";
-            step.make();
+        for (int k : run) {
+            done += std::string(steps[k].name) + ", ";
+            steps[k].make();
             const QString text = field->text();
             ASSERT_LE(text.size(), 3) << done;
             for (QChar c : text)
@@ -242,9 +264,10 @@ TEST_F(FilteredField, NoRunOfUndoRedoAndPasteLetsARefusedCharacterStand)
             ASSERT_LE(field->cursorPosition(), text.size()) << done;
         }
         // The field still takes what the filter keeps.
-        field->setText(QString());
-        QTest::keyClicks(field, QStringLiteral("5"));
-        ASSERT_EQ(field->text(), "5") << done;
+        const QString text = field->text();
+        QTest::keyClick(field, Qt::Key_End);
+        QTest::keyClick(field, Qt::Key_7);
+        ASSERT_EQ(field->text(), text.size() < 3 ? text + u'7' : text) << done;
     }
 }
 
