@@ -67,3 +67,15 @@ QRect SizedGeometry(const QRect& start, int code, QPoint delta, QSize minimum, Q
         bottom = draggedEdge(bottom, delta.y(), top, 1, minHeight, maximum.height());
     return QRect(left, top, right - left, bottom - top);
 }
+
+QRect DraggedGeometry(const QRect& start, int code, QPoint pressedAt, QPoint pointer, const QRect& area, QSize minimum,
+                      QSize maximum)
+{
+    const QRect held = area.united(QRect(pressedAt, QSize(1, 1)));
+    const QPoint heldPointer(std::clamp(pointer.x(), held.left(), held.right()),
+                             std::clamp(pointer.y(), held.top(), held.bottom()));
+    const QPoint delta = heldPointer - pressedAt;
+    if (code == htCaption)
+        return start.translated(delta);
+    return SizedGeometry(start, code, delta, minimum, maximum);
+}

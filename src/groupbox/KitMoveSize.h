@@ -44,5 +44,15 @@ bool IsSizingCode(int code);
 
 // Geometry Start after the edge or corner of Code has been dragged by Delta:
 // the opposite edges stay where they are, and the size stays between Minimum
-// and Maximum.
+// and Maximum. Any other code leaves Start as it is.
 QRect SizedGeometry(const QRect& start, int code, QPoint delta, QSize minimum, QSize maximum);
+
+// Geometry Start after a drag with the mouse pressed at PressedAt and now at
+// Pointer, both in the parent's coordinates: htCaption moves it, a sizing
+// code moves that edge or corner within Minimum and Maximum. The pointer
+// counts as held inside Area, the parent's client area, so the point the
+// user grabbed never leaves it; a press outside the area (over the parent's
+// own border) widens the area just enough to take it in, so that the press
+// itself moves nothing.
+QRect DraggedGeometry(const QRect& start, int code, QPoint pressedAt, QPoint pointer, const QRect& area, QSize minimum,
+                      QSize maximum);

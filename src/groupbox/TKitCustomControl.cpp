@@ -17,9 +17,11 @@
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 
 namespace {
 
@@ -72,6 +74,8 @@ TKitCustomControl::TKitCustomControl(QWidget* parent)
 
 TKitCustomControl::~TKitCustomControl()
 {
+    if (drag_)
+        StopMouseDrag();
     if (faceController_)
         faceController_->RemoveClient(this);
 }
@@ -549,14 +553,10 @@ void TKitCustomControl::mouseMoveEvent(QMouseEvent* event)
         EndMouseDrag();
         return;
     }
-    const QPoint delta = event->globalPosition().toPoint() - drag_->pressedAt;
-    if (drag_->code == htCaption) {
-        move(drag_->start.topLeft() + delta);
-    } else {
-        // Never so small that the band can't be caught again.
-        const QSize smallest = minimumSize().expandedTo(QSize(2 * SizeBandWidth + 1, 2 * SizeBandWidth + 1));
-        setGeometry(SizedGeometry(drag_->start, drag_->code, delta, smallest, maximumSize()));
-    }
+    // Never so small that the band can't be caught again.
+    const QSize smallest = minimumSize().expandedTo(QSize(2 * SizeBandWidth + 1, 2 * SizeBandWidth + 1));
+    setGeometry(DraggedGeometry(drag_->start, drag_->code, drag_->pressedAt,
+                                DragPoint(event->globalPosition().toPoint()), DragArea(), smallest, maximumSize()));
     event->accept();
 }
 
@@ -570,23 +570,62 @@ void TKitCustomControl::mouseReleaseEvent(QMouseEvent* event)
     QGroupBox::mouseReleaseEvent(event);
 }
 
+void TKitCustomControl::hideEvent(QHideEvent* event)
+{
+    QGroupBox::hideEvent(event);
+    // A hidden control hears no release.
+    if (drag_)
+        EndMouseDrag();
+}
+
+QRect TKitCustomControl::DragArea() const
+{
+    if (isWindow())
+        return screen()->virtualGeometry();
+    // A kit parent's own border is not its client area; any other widget's
+    // client area is all of it.
+    if (const auto* kitParent = qobject_cast<const TKitCustomControl*>(parentWidget()))
+        return ToQRect(kitParent->ClientRect());
+    return parentWidget()->rect();
+}
+
+QPoint TKitCustomControl::DragPoint(QPoint global) const
+{
+    return isWindow() ? global : parentWidget()->mapFromGlobal(global);
+}
+
 bool TKitCustomControl::BeginMouseDrag(QPoint point, QPoint globalPoint)
 {
     const int code = HitTest(point);
     if (code != htCaption && !IsSizingCode(code))
         return false;
+    // Raised at the press, not while the mouse only passes over it.
     raise();
-    drag_ = MouseDrag{code, globalPoint, geometry()};
+    drag_ = MouseDrag{code, DragPoint(globalPoint), geometry()};
+    // Esc gives the drag up whichever widget has the keyboard.
+    QCoreApplication::instance()->installEventFilter(this);
     return true;
 }
 
 void TKitCustomControl::EndMouseDrag()
 {
+    const MouseDrag drag = StopMouseDrag();
     // A press that moved nothing is no move.
-    const bool moved = drag_->code == htCaption && pos() != drag_->start.topLeft();
-    drag_.reset();
-    if (moved)
+    if (drag.code == htCaption && geometry().topLeft() != drag.start.topLeft())
         DoMoved();
+}
+
+void TKitCustomControl::CancelMouseDrag()
+{
+    setGeometry(StopMouseDrag().start);
+}
+
+TKitCustomControl::MouseDrag TKitCustomControl::StopMouseDrag()
+{
+    const MouseDrag drag = *drag_;
+    drag_.reset();
+    QCoreApplication::instance()->removeEventFilter(this);
+    return drag;
 }
 
 void TKitCustomControl::ShowSizeCursor(int code)
@@ -614,12 +653,28 @@ bool TKitCustomControl::event(QEvent* event)
         DoThemeChanged();
         return true;
     }
+    // Another window took the keyboard and the mouse: the drag ends there.
+    if (event->type() == QEvent::WindowDeactivate && drag_)
+        EndMouseDrag();
     const bool handled = QGroupBox::event(event);
     // The group box puts its own margins back on a title, font or style
     // change: the kit's child area holds.
     if (event->type() == QEvent::ContentsRectChange)
         Realign();
     return handled;
+}
+
+bool TKitCustomControl::eventFilter(QObject* watched, QEvent* event)
+{
+    // During a drag Esc is the drag's, before any shortcut takes it.
+    if (drag_ && (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)
+        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        if (event->type() == QEvent::KeyPress)
+            CancelMouseDrag();
+        event->accept();
+        return true;
+    }
+    return QGroupBox::eventFilter(watched, event);
 }
 
 void TKitCustomControl::MouseEntered()

@@ -179,19 +179,32 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // A move or size by mouse under way.
     struct MouseDrag
     {
         int code;
-        QPoint pressedAt; // global
+        QPoint pressedAt; // in DragArea's coordinates
         QRect start;
     };
     bool IsAligned() const;
+    // Where a move or size by mouse holds the pointer, in the coordinates of
+    // geometry(): the parent's client area, or the screens for a window of
+    // its own.
+    QRect DragArea() const;
+    // The global point Global in DragArea's coordinates.
+    QPoint DragPoint(QPoint global) const;
     bool BeginMouseDrag(QPoint point, QPoint globalPoint);
+    // The drag ends where it is, with the moved event for a move.
     void EndMouseDrag();
+    // The drag is given up: the control goes back where it was.
+    void CancelMouseDrag();
+    // Ends the drag under way and gives it back.
+    MouseDrag StopMouseDrag();
     // The sizing cursor over the border band of a sizeable control.
     void ShowSizeCursor(int code);
     void UpdateMouseTracking();

@@ -91,3 +91,71 @@ TEST(KitSizedGeometry, TheDraggedEdgesMoveWithinTheSizeLimits)
     for (const auto& c : cases)
         EXPECT_EQ(SizedGeometry(start, c.code, c.delta, smallest, largest), c.result) << c.code;
 }
+
+TEST(KitDraggedGeometry, TheGrabbedPointStaysInsideTheParentsClientArea)
+{
+    const QRect area(0, 0, 400, 300);
+    const QRect start(50, 50, 100, 60);
+    const QSize smallest(9, 9);
+    const QSize largest(100000, 100000);
+    const struct
+    {
+        int code;
+        QPoint pressedAt;
+        QPoint pointer;
+        QRect result;
+    } cases[] = {
+        // Moves grabbed in the middle, led inside and past every edge and
+        // corner: the grabbed point stops on the edge.
+        {htCaption, {100, 80}, {120, 90}, {70, 60, 100, 60}},
+        {htCaption, {100, 80}, {-500, 80}, {-50, 50, 100, 60}},
+        {htCaption, {100, 80}, {900, 80}, {349, 50, 100, 60}},
+        {htCaption, {100, 80}, {100, -500}, {50, -30, 100, 60}},
+        {htCaption, {100, 80}, {100, 900}, {50, 269, 100, 60}},
+        {htCaption, {100, 80}, {-500, -500}, {-50, -30, 100, 60}},
+        {htCaption, {100, 80}, {900, -500}, {349, -30, 100, 60}},
+        {htCaption, {100, 80}, {-500, 900}, {-50, 269, 100, 60}},
+        {htCaption, {100, 80}, {900, 900}, {349, 269, 100, 60}},
+        // On the last pixel inside, and the first one outside.
+        {htCaption, {100, 80}, {399, 299}, {349, 269, 100, 60}},
+        {htCaption, {100, 80}, {400, 300}, {349, 269, 100, 60}},
+        {htCaption, {100, 80}, {0, 0}, {-50, -30, 100, 60}},
+        {htCaption, {100, 80}, {-1, -1}, {-50, -30, 100, 60}},
+        // Every edge and corner sized out past the parent's edges: the edge
+        // follows the grabbed point up to the last pixel inside.
+        {htLeft, {52, 80}, {-500, 80}, {-2, 50, 152, 60}},
+        {htRight, {148, 80}, {900, 80}, {50, 50, 351, 60}},
+        {htTop, {100, 52}, {100, -500}, {50, -2, 100, 112}},
+        {htBottom, {100, 108}, {100, 900}, {50, 50, 100, 251}},
+        {htTopLeft, {52, 52}, {-500, -500}, {-2, -2, 152, 112}},
+        {htTopRight, {148, 52}, {900, -500}, {50, -2, 351, 112}},
+        {htBottomLeft, {52, 108}, {-500, 900}, {-2, 50, 152, 251}},
+        {htBottomRight, {148, 108}, {900, 900}, {50, 50, 351, 251}},
+        // Sized inwards past the parent's far edge: the smallest size holds.
+        {htLeft, {52, 80}, {900, 80}, {141, 50, 9, 60}},
+        {htBottomRight, {148, 108}, {-500, -500}, {50, 50, 9, 9}},
+    };
+    for (const auto& c : cases) {
+        const QRect result = DraggedGeometry(start, c.code, c.pressedAt, c.pointer, area, smallest, largest);
+        EXPECT_EQ(result, c.result) << c.code << " to " << c.pointer.x() << "," << c.pointer.y();
+        if (c.code == htCaption) {
+            EXPECT_TRUE(area.contains(c.pressedAt - start.topLeft() + result.topLeft())) << c.code;
+        }
+    }
+}
+
+TEST(KitDraggedGeometry, APressOverTheParentsBorderMovesNothingByItself)
+{
+    // The client area inside a parent's border of 1 pixel, and a control
+    // lying over the border on the left.
+    const QRect area(1, 1, 398, 298);
+    const QRect start(0, 50, 100, 60);
+    const QSize smallest(9, 9);
+    const QSize largest(100000, 100000);
+    EXPECT_EQ(DraggedGeometry(start, htCaption, {0, 80}, {0, 80}, area, smallest, largest), start);
+    EXPECT_EQ(DraggedGeometry(start, htCaption, {0, 80}, {-500, 80}, area, smallest, largest), start);
+    EXPECT_EQ(DraggedGeometry(start, htCaption, {0, 80}, {10, 80}, area, smallest, largest), QRect(10, 50, 100, 60));
+    EXPECT_EQ(DraggedGeometry(start, htCaption, {0, 80}, {900, 900}, area, smallest, largest),
+              QRect(398, 268, 100, 60));
+    EXPECT_EQ(DraggedGeometry(start, htLeft, {0, 80}, {-500, 80}, area, smallest, largest), start);
+}

@@ -17,14 +17,19 @@
 #include "groupbox/TKitFont.h"
 #include "groupbox/TKitGroupBox.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCursor>
 #include <QEnterEvent>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPainter>
+#include <QScreen>
 #include <QStyle>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -332,39 +337,54 @@ TEST_F(ControlBase, AThemeChangeReachesThePanelsChildren)
 
 namespace {
 
-// A window with a kit panel and a sibling made after it (so above it), shown
-// so that the mouse can reach them. Points are the window's.
-class MouseWindow : public QWidget
+// A kit panel and a sibling made after it (so above it) in an area of 400 x
+// 300, shown with 300 pixels of window around the area, so that the mouse
+// can reach them and go well past the area's edges. Points are the area's.
+struct MouseWindow
 {
-public:
     MouseWindow()
     {
-        resize(400, 300);
+        window.resize(1000, 900);
+        area->setGeometry(300, 300, 400, 300);
         panel->setGeometry(50, 50, 100, 60);
         sibling->setGeometry(300, 200, 20, 20);
         panel->SetOnMoved([this](QObject* sender) {
             EXPECT_EQ(sender, panel);
             ++moved;
         });
-        show();
+        window.show();
+        // What the window system still holds for earlier windows (a pointer
+        // an earlier test moved) arrives now, not in the middle of a drag.
+        QCoreApplication::processEvents();
     }
 
     // A press at From, the mouse led to To in steps, and the release there,
-    // as the user does it: each event at the panel's point under the mouse.
+    // as the user does it: each event goes to the window, which hands it to
+    // the widget under the mouse or to the one that took the press.
     void drag(QPoint from, QPoint to)
     {
-        QTest::mousePress(panel, Qt::LeftButton, {}, from - panel->pos());
+        press(from);
+        lead(from, to);
+        release(to);
+    }
+    void press(QPoint at) { QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, area->mapToParent(at)); }
+    void lead(QPoint from, QPoint to)
+    {
         movingWhileDragged = false;
         for (int step = 1; step <= 4; ++step) {
-            const QPoint at = from + (to - from) * step / 4;
-            QTest::mouseMove(panel, at - panel->pos());
-            movingWhileDragged = movingWhileDragged || panel->MovedByMouse();
+            QTest::mouseMove(window.windowHandle(), area->mapToParent(from + (to - from) * step / 4));
+            movingWhileDragged = movingWhileDragged || (panel && panel->MovedByMouse());
         }
-        QTest::mouseRelease(panel, Qt::LeftButton, {}, to - panel->pos());
+    }
+    void release(QPoint at)
+    {
+        QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, area->mapToParent(at));
     }
 
-    TKitCustomPanel* panel = new TKitCustomPanel(this);
-    QWidget* sibling = new QWidget(this);
+    QWidget window;
+    QWidget* area = new QWidget(&window);
+    TKitCustomPanel* panel = new TKitCustomPanel(area);
+    QWidget* sibling = new QWidget(area);
     int moved = 0;
     bool movingWhileDragged = false;
 };
@@ -383,7 +403,7 @@ TEST_F(ControlBase, ASizeableControlIsSizedByItsBorderBand)
     window.drag(QPoint(148, 108), QPoint(178, 128));
     EXPECT_EQ(window.panel->geometry(), QRect(50, 50, 130, 80));
     // Raised above its sibling.
-    EXPECT_EQ(window.children().last(), window.panel);
+    EXPECT_EQ(window.area->children().last(), window.panel);
     // The left edge: the right one stays.
     window.drag(QPoint(52, 80), QPoint(72, 95));
     EXPECT_EQ(window.panel->geometry(), QRect(70, 50, 110, 80));
@@ -414,7 +434,7 @@ TEST_F(ControlBase, AMovableControlMovesWithItsDragRectangle)
     EXPECT_TRUE(window.movingWhileDragged);
     EXPECT_FALSE(window.panel->MovedByMouse());
     EXPECT_EQ(window.moved, 1);
-    EXPECT_EQ(window.children().last(), window.panel);
+    EXPECT_EQ(window.area->children().last(), window.panel);
 
     // A press that moves nothing is no move.
     window.drag(QPoint(100, 80), QPoint(100, 80));
@@ -447,7 +467,7 @@ TEST_F(ControlBase, HitTestOffLeavesTheMouseAlone)
     EXPECT_EQ(window.panel->geometry(), QRect(50, 50, 100, 60));
     EXPECT_EQ(window.moved, 0);
     // Still below the sibling.
-    EXPECT_EQ(window.children().last(), window.sibling);
+    EXPECT_EQ(window.area->children().last(), window.sibling);
 }
 
 TEST_F(ControlBase, AControlItsParentsLayoutPlacesIsSizedButNotMoved)
@@ -496,6 +516,201 @@ TEST_F(ControlBase, TheSizingCursorShowsOverTheBand)
     EXPECT_FALSE(window.panel->testAttribute(Qt::WA_SetCursor));
     window.panel->SetSizeable(false);
     EXPECT_FALSE(window.panel->hasMouseTracking());
+}
+
+TEST_F(ControlBase, ADragPastAnEdgeKeepsTheGrabbedPointInsideTheParent)
+{
+    // The area is 400 x 300, the panel at (50, 50), 100 x 60; a move is
+    // grabbed in its middle, a size 2 pixels inside the edge or corner.
+    const struct
+    {
+        QPoint from;
+        QPoint to;
+        QRect result;
+    } cases[] = {
+        {{100, 80}, {-250, 80}, {-50, 50, 100, 60}},
+        {{100, 80}, {650, 80}, {349, 50, 100, 60}},
+        {{100, 80}, {100, -250}, {50, -30, 100, 60}},
+        {{100, 80}, {100, 550}, {50, 269, 100, 60}},
+        {{100, 80}, {-250, -250}, {-50, -30, 100, 60}},
+        {{100, 80}, {650, -250}, {349, -30, 100, 60}},
+        {{100, 80}, {-250, 550}, {-50, 269, 100, 60}},
+        {{100, 80}, {650, 550}, {349, 269, 100, 60}},
+        {{52, 80}, {-250, 80}, {-2, 50, 152, 60}},
+        {{148, 80}, {650, 80}, {50, 50, 351, 60}},
+        {{100, 52}, {100, -250}, {50, -2, 100, 112}},
+        {{100, 108}, {100, 550}, {50, 50, 100, 251}},
+        {{52, 52}, {-250, -250}, {-2, -2, 152, 112}},
+        {{148, 52}, {650, -250}, {50, -2, 351, 112}},
+        {{52, 108}, {-250, 550}, {-2, 50, 152, 251}},
+        {{148, 108}, {650, 550}, {50, 50, 351, 251}},
+    };
+    for (const auto& c : cases) {
+        MouseWindow window;
+        window.panel->SetMovable(true);
+        window.panel->SetSizeable(true);
+        const bool moving = window.panel->HitTest(c.from - window.panel->pos()) == htCaption;
+        window.drag(c.from, c.to);
+        EXPECT_EQ(window.panel->geometry(), c.result) << c.from.x() << "," << c.from.y() << " to " << c.to.x()
+                                                      << "," << c.to.y();
+        EXPECT_EQ(window.moved, moving ? 1 : 0);
+    }
+}
+
+TEST_F(ControlBase, AKitParentsBorderIsOutsideTheAreaADragKeeps)
+{
+    const KitStyle style(QStringLiteral("windows"));
+    QWidget window;
+    window.resize(800, 700);
+    auto* parent = new TKitCustomBevelPanel(&window);
+    parent->setGeometry(300, 300, 300, 200);
+    parent->Bevel().SetMode(TKitBevelMode::bmWindows);
+    parent->SetCtl3D(false);
+    auto* panel = new TKitCustomPanel(parent);
+    panel->setGeometry(50, 50, 100, 60);
+    panel->SetMovable(true);
+    window.show();
+    // Pressed at the panel's (10, 10), led 200 pixels past the parent's
+    // top-left corner.
+    QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, QPoint(360, 360));
+    QTest::mouseMove(window.windowHandle(), QPoint(100, 100));
+    QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, QPoint(100, 100));
+    // The grabbed point stops inside the parent's 1-pixel border.
+    EXPECT_EQ(panel->geometry(), QRect(-9, -9, 100, 60));
+}
+
+TEST_F(ControlBase, AWindowOfItsOwnIsMovedWithinTheScreens)
+{
+    TKitCustomPanel panel;
+    panel.setWindowFlag(Qt::FramelessWindowHint);
+    panel.setGeometry(100, 100, 100, 60);
+    panel.SetMovable(true);
+    panel.show();
+    QCoreApplication::processEvents();
+    const QRect screens = panel.screen()->virtualGeometry();
+    // Grabbed at its (50, 30), led 30 right and 20 down, then far past the
+    // screens' top-left corner.
+    QTest::mousePress(panel.windowHandle(), Qt::LeftButton, {}, QPoint(50, 30));
+    QTest::mouseMove(panel.windowHandle(), QPoint(80, 50));
+    EXPECT_EQ(panel.geometry(), QRect(130, 120, 100, 60));
+    const QPoint farAway = screens.topLeft() - QPoint(1000, 1000);
+    QTest::mouseMove(panel.windowHandle(), panel.mapFromGlobal(farAway));
+    QTest::mouseRelease(panel.windowHandle(), Qt::LeftButton, {}, panel.mapFromGlobal(farAway));
+    EXPECT_EQ(panel.geometry(), QRect(screens.topLeft() - QPoint(50, 30), QSize(100, 60)));
+}
+
+namespace {
+
+// The mouse window active, the keyboard in an edit field, and Esc a
+// shortcut of the window's.
+struct KeyboardWindow : MouseWindow
+{
+    KeyboardWindow()
+    {
+        edit->setGeometry(300, 20, 80, 20);
+        edit->show();
+        auto* close = new QAction(&window);
+        close->setShortcut(Qt::Key_Escape);
+        window.addAction(close);
+        QObject::connect(close, &QAction::triggered, [this] { ++escapes; });
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        edit->setFocus();
+    }
+    void escape() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }
+
+    QLineEdit* edit = new QLineEdit(area);
+    int escapes = 0;
+};
+
+} // namespace
+
+TEST_F(ControlBase, EscDuringADragPutsTheControlBack)
+{
+    const struct
+    {
+        QPoint from;
+        QPoint to;
+        QRect whileDragged;
+    } cases[] = {
+        {{100, 80}, {130, 100}, {80, 70, 100, 60}},
+        {{148, 108}, {178, 128}, {50, 50, 130, 80}},
+        {{52, 80}, {-250, 80}, {-2, 50, 152, 60}},
+    };
+    for (const auto& c : cases) {
+        KeyboardWindow window;
+        window.panel->SetMovable(true);
+        window.panel->SetSizeable(true);
+        ASSERT_EQ(QApplication::focusWidget(), window.edit);
+        window.press(c.from);
+        window.lead(c.from, c.to);
+        EXPECT_EQ(window.panel->geometry(), c.whileDragged);
+        // The edit field has the keyboard, and the window's shortcut waits.
+        window.escape();
+        EXPECT_EQ(window.panel->geometry(), QRect(50, 50, 100, 60)) << c.from.x() << "," << c.from.y();
+        EXPECT_FALSE(window.panel->MovedByMouse());
+        EXPECT_EQ(window.escapes, 0);
+        // The button still down, the mouse no longer drags.
+        window.lead(c.to, c.to + QPoint(20, 20));
+        window.release(c.to + QPoint(20, 20));
+        EXPECT_EQ(window.panel->geometry(), QRect(50, 50, 100, 60));
+        EXPECT_EQ(window.moved, 0);
+        // Esc is the window's again.
+        window.escape();
+        EXPECT_EQ(window.escapes, 1);
+    }
+}
+
+TEST_F(ControlBase, EveryEndOfADragGivesTheKeyboardBack)
+{
+    QWidget other;
+    other.resize(50, 50);
+    const struct
+    {
+        const char* way;
+        std::function<void(KeyboardWindow&)> end;
+        // The panel ends where it was dragged, with the moved event.
+        bool kept;
+        // The way is the release itself.
+        bool released = false;
+    } cases[] = {
+        {"release", [](KeyboardWindow& window) { window.release(QPoint(120, 90)); }, true, true},
+        {"another window",
+         [&other](KeyboardWindow& window) {
+             other.show();
+             other.activateWindow();
+             EXPECT_TRUE(QTest::qWaitForWindowActive(&other));
+             other.hide();
+             window.window.activateWindow();
+             EXPECT_TRUE(QTest::qWaitForWindowActive(&window.window));
+             window.edit->setFocus();
+         },
+         true},
+        {"hidden", [](KeyboardWindow& window) { window.panel->hide(); }, true},
+        {"freed",
+         [](KeyboardWindow& window) {
+             delete window.panel;
+             window.panel = nullptr;
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        KeyboardWindow window;
+        window.panel->SetMovable(true);
+        window.press(QPoint(100, 80));
+        window.lead(QPoint(100, 80), QPoint(120, 90));
+        c.end(window);
+        if (window.panel) {
+            // Later moves, with the button down or not, move nothing.
+            window.lead(QPoint(120, 90), QPoint(200, 200));
+            EXPECT_EQ(window.panel->geometry(), QRect(70, 60, 100, 60)) << c.way;
+        }
+        if (!c.released)
+            window.release(QPoint(200, 200));
+        EXPECT_EQ(window.moved, c.kept ? 1 : 0) << c.way;
+        window.escape();
+        EXPECT_EQ(window.escapes, 1) << c.way;
+    }
 }
 
 TEST_F(ControlBase, TheFaceSlotsAnswerForTheState)
