@@ -1,5 +1,6 @@
 #include "TForm2.h"
 
+#include "KeepPlace.h"
 #include "LogoPicture.h"
 #include "platform/ErrorEdge.h"
 #include "platform/JpegImage.h"
@@ -7,6 +8,7 @@
 #include "platform/Version.h"
 
 #include <QFrame>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -64,8 +66,19 @@ TForm2::TForm2(Host host, QWidget* parent)
                        static_cast<QWidget*>(Label4), static_cast<QWidget*>(Label5), static_cast<QWidget*>(Label6)})
         layout->addWidget(w);
     layout->addWidget(Image1, 0, Qt::AlignHCenter);
-    layout->addWidget(Label9);
-    layout->addWidget(Label8);
+    // The credits show in place of the two links, which keep their room.
+    auto* links = new QGridLayout;
+    links->addWidget(Label9, 0, 0);
+    links->addWidget(Label8, 1, 0);
+    Panel2 = new QFrame(this);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setFrameShape(QFrame::Panel);
+    auto* credits = new QVBoxLayout(Panel2);
+    credits->addWidget(label(Panel2, "Credits", QStringLiteral("Vestibo & Tastora\nVelaDoorPhone / VelaKeyBoard")));
+    Panel2->hide();
+    links->addWidget(Panel2, 0, 0, 2, 1);
+    keepPlaceWhenHidden({Label9, Label8, Panel2});
+    layout->addLayout(links);
 
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -82,13 +95,6 @@ TForm2::TForm2(Host host, QWidget* parent)
     versionRow->addWidget(Label7);
     layout->addWidget(Panel1);
 
-    Panel2 = new QFrame(this);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->setFrameShape(QFrame::Panel);
-    auto* credits = new QVBoxLayout(Panel2);
-    credits->addWidget(label(Panel2, "Credits", QStringLiteral("Vestibo & Tastora\nVelaDoorPhone / VelaKeyBoard")));
-    Panel2->hide();
-    layout->addWidget(Panel2);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     Timer1 = new QTimer(this);

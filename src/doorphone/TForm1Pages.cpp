@@ -7,7 +7,9 @@
 #include "common/ClickHandler.h"
 #include "common/ExitChecks.h"
 #include "common/FormGroupBox.h"
+#include "common/KeepPlace.h"
 #include "common/KeyFilterInput.h"
+#include "common/SteadyLabel.h"
 #include "groupbox/TKitGroupBox.h"
 #include "platform/Dialogs.h"
 
@@ -62,7 +64,7 @@ public:
 
     QLabel* label(const char* name, int row, int col = 0, int colSpan = 1)
     {
-        auto* l = new QLabel(host_);
+        auto* l = new SteadyLabel(host_);
         l->setObjectName(QString::fromLatin1(name));
         grid_->addWidget(l, row, col, 1, colSpan);
         return l;
@@ -282,9 +284,10 @@ void TForm1::buildNumberPage()
     const char* const chosen[] = {"Image5", "Image6", "Image7"};
     const int counts[] = {1, 2, 4};
     for (int i = 0; i < 3; ++i) {
-        // Each place holds both pictures of its panel; one of them shows.
+        // Each place holds both pictures of its panel, one over the other;
+        // one of them shows, and the place keeps its size whichever it is.
         auto* place = new QWidget(pictures);
-        auto* stack = new QHBoxLayout(place);
+        auto* stack = new QGridLayout(place);
         stack->setContentsMargins(0, 0, 0, 0);
         for (bool isChosen : {false, true}) {
             auto* picture = new QLabel(place);
@@ -296,7 +299,8 @@ void TForm1::buildNumberPage()
                 picture->setCursor(Qt::PointingHandCursor);
                 ClickHandler::install(picture, [this, count = counts[i]] { prepnitl(count); });
             }
-            stack->addWidget(picture);
+            keepPlaceWhenHidden({picture});
+            stack->addWidget(picture, 0, 0);
         }
         row->addWidget(place);
     }

@@ -85,8 +85,12 @@ QSize TKitCustomGroupBox::minimumSizeHint() const
         return hint;
     TKitFxCaption probe;
     probe.Assign(fxCaption_);
+    // The caption's room is that of its text in bold, so that a caption that
+    // turns bold or plain moves no control.
+    QFont bold = captionFont_.Font();
+    bold.setBold(true);
     TRect measured;
-    Measure3DText(text, &probe, measured, 0, 0, showAccelChar_, false, captionFont_.Font());
+    Measure3DText(text, &probe, measured, 0, 0, showAccelChar_, false, bold);
     const TKitCaptionSide side = CaptionSide(alignment_);
     const bool horizontal = side == TKitCaptionSide::csTop || side == TKitCaptionSide::csBottom;
     const int length = std::min(

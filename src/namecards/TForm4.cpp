@@ -6,6 +6,7 @@
 #include "WordWrapButton.h"
 #include "common/DialogButtons.h"
 #include "common/FormGroupBox.h"
+#include "common/KeepPlace.h"
 #include "common/KeyFilterInput.h"
 #include "groupbox/KitSystemColors.h"
 #include "groupbox/TKitGroupBox.h"
@@ -171,13 +172,16 @@ void TForm4::buildPanel(int p, QWidget* parent)
         grid->addWidget(edit, i - 1, 1);
     }
 
-    // The preview lies over lines 1 to 4.
+    // The preview lies over lines 1 to 4; they take turns, and the panel
+    // keeps its size whichever shows.
     auto* image = named(new QLabel(panel), QStringLiteral("Image%1").arg(p));
     image->setFixedSize(MaxPictureWidth, MaxPictureHeight);
     image->setAlignment(Qt::AlignCenter);
     image->hide();
     Images[at] = image;
     grid->addWidget(image, 0, 1, 4, 1, Qt::AlignCenter);
+    const int first = (p - 1) * LinesPerCard;
+    keepPlaceWhenHidden({image, Edit(first + 1), Edit(first + 2), Edit(first + 3), Edit(first + 4)});
 
     static const char* const buttonNames[] = {"Button6", "Button5", "Button7", "Button8"};
     auto* button = named(new WordWrapButton(panel), QString::fromLatin1(buttonNames[at]));

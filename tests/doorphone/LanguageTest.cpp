@@ -241,11 +241,11 @@ TEST_F(Language, WithCeskyTheWindowsMatchTheBuiltInTexts)
     // The about box shows the maker's addresses from the file where the
     // built-in captions only name them; the one-line service-password label
     // reads as the built-in two-line one.
-    EXPECT_EQ(differing, (QStringList{"Form1/Label158.QLabel#text", "Form2/Label8.QLabel#text",
+    EXPECT_EQ(differing, (QStringList{"Form1/Label158.SteadyLabel#text", "Form2/Label8.QLabel#text",
                                       "Form2/Label9.QLabel#text"}));
     EXPECT_EQ(czech.value("Form2/Label9.QLabel#text"), "Email: info@veladoorphone.example");
-    EXPECT_EQ(czech.value("Form1/Label158.QLabel#text"),
-              builtIn.value("Form1/Label158.QLabel#text").replace(u'\n', u' '));
+    EXPECT_EQ(czech.value("Form1/Label158.SteadyLabel#text"),
+              builtIn.value("Form1/Label158.SteadyLabel#text").replace(u'\n', u' '));
 }
 
 TEST_F(Language, AFileWithAFewKeysLeavesTheRestAtTheirDefaults)

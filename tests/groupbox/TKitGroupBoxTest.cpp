@@ -266,6 +266,22 @@ TEST_F(UnthemedGroupBox, TheCaptionNeedsRoomAlongItsSide)
     EXPECT_GE(longOne.box->minimumSizeHint().height(), longWidth - 8);
 }
 
+// A caption that turns bold or plain keeps the room it asks of its layout,
+// along the top side and along a turned one.
+TEST_F(UnthemedGroupBox, TheCaptionsWeightKeepsItsRoom)
+{
+    for (const TKitGroupCaptionAlign alignment : {gcaTopLeft, gcaLeftCenter}) {
+        Placed placed(QStringLiteral("A much longer caption"));
+        TKitGroupBox& box = *placed.box;
+        box.SetAlignment(alignment);
+        const QSize plain = box.minimumSizeHint();
+        box.CaptionFont().SetBold(true);
+        EXPECT_EQ(box.minimumSizeHint(), plain) << int(alignment);
+        box.CaptionFont().SetBold(false);
+        EXPECT_EQ(box.minimumSizeHint(), plain) << int(alignment);
+    }
+}
+
 TEST_F(ThemedGroupBox, TheStyleDrawsFrameAndCaptionColour)
 {
     Placed placed(QStringLiteral("Wide"), QSize(80, 50));

@@ -5,6 +5,7 @@
 #include "namecards/NameCardLayout.h"
 #include "namecards/TForm4.h"
 #include "platform/Cp1250.h"
+#include "support/ControlPlaces.h"
 #include "support/ModifiedKeys.h"
 #include "support/ScriptedDialogs.h"
 #include "support/StoppedPrints.h"
@@ -25,6 +26,8 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <sys/stat.h>
 
@@ -137,6 +140,50 @@ TEST_F(CardWindow, APictureHidesTheFirstFourLinesOnlyOnTheLargeSizes)
     check(CardSize::Size56x62);
     EXPECT_FALSE(window.Images[0]->isHidden());
     EXPECT_EQ(window.Images[0]->pixmap().size(), QSize(100, 50));
+}
+
+// A preview shown in place of a card's first lines, or taken away again,
+// moves no control: every panel keeps its size, and so does each panel below.
+TEST_F(CardWindow, APictureMovesNoControl)
+{
+    window.show();
+    const struct
+    {
+        const char* step;
+        std::function<void()> act;
+    } steps[] = {
+        {"41 x 62 mm", [&] { check(CardSize::Size41x62); }},
+        {"a 200 x 70 picture on card 2",
+         [&] {
+             dialogs.answerFile(picture("card2.bmp", 200, 70));
+             window.PictureButtons[1]->click();
+         }},
+        {"a 220 x 80 picture on card 1",
+         [&] {
+             dialogs.answerFile(picture("card1.bmp", 220, 80));
+             window.PictureButtons[0]->click();
+         }},
+        {"56 x 62 mm", [&] { check(CardSize::Size56x62); }},
+        {"22 x 62 mm hides the previews", [&] { check(CardSize::Size22x62); }},
+        {"41 x 62 mm shows them again", [&] { check(CardSize::Size41x62); }},
+        {"a too large picture on card 2",
+         [&] {
+             dialogs.answerFile(picture("large.bmp", 221, 80));
+             window.PictureButtons[1]->click();
+         }},
+        {"the picture dialog cancelled on card 1",
+         [&] {
+             dialogs.answerFile(std::nullopt);
+             window.PictureButtons[0]->click();
+         }},
+    };
+    const ControlPlaces before(&window);
+    for (const auto& s : steps) {
+        s.act();
+        EXPECT_EQ(before.movedIn(ControlPlaces(&window)), QStringList()) << s.step;
+    }
+    EXPECT_FALSE(window.Images[0]->isVisible());
+    EXPECT_EQ(dialogs.messages.size(), 1); // the too large one
 }
 
 TEST_F(CardWindow, CancellingThePictureDialogRemovesThePicture)
