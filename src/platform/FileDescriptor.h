@@ -29,6 +29,13 @@ public:
         fd_ = -1;
         return ::close(fd) == 0 ? 0 : errno;
     }
+    // Closes the one held and holds `fd` instead.
+    void reset(int fd)
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = fd;
+    }
     // Hands the descriptor on to a keeper that outlives this one; it is no
     // longer closed here.
     int release()

@@ -11,6 +11,8 @@
 #include <cerrno>
 #include <climits>
 #include <csignal>
+#include <vector>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -63,19 +65,108 @@ bool cutTo(int fd, qint64 size)
     return ::ftruncate(fd, off_t(size)) == 0;
 }
 
-// A new file in `target`'s folder, readable and writable as the user's
+// Where a save writes: the folder, held open from the moment it was reached,
+// so that a link put on the way afterwards can't send the save elsewhere,
+// and the file's name in it.
+struct Target
+{
+    FileDescriptor folder{-1};
+    QByteArray name;
+};
+
+// The system's rule against planted links (its own protection is not always
+// on): in a folder everyone may write that has the sticky bit, a link is
+// followed only when it is the user's or the folder owner's. Another user's
+// link there could point a save at any file of this user's.
+bool mayFollow(int folder, const struct stat& link)
+{
+    struct stat owner = {};
+    if (::fstat(folder, &owner) != 0)
+        return false;
+    const bool shared = (owner.st_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH);
+    return !shared || link.st_uid == ::geteuid() || link.st_uid == owner.st_uid;
+}
+
+void pushNames(std::vector<QByteArray>& rest, const QByteArray& path)
+{
+    const QByteArrayList names = path.split('/');
+    for (auto name = names.crbegin(); name != names.crend(); ++name) {
+        if (!name->isEmpty())
+            rest.push_back(*name);
+    }
+}
+
+// Finds the file a save at the absolute `path` writes, one name at a time.
+// A link anywhere on the way, the last name included, is followed to what
+// it names, which at the end need not be there yet (the save then makes
+// it). 0 or the errno of what stopped the way; a link the rule above
+// refuses stops it as a denied access.
+int reach(const QByteArray& path, Target& target)
+{
+    static constexpr int MaxLinks = 40; // as many as the system follows in one path
+    target.folder.reset(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (target.folder.get() < 0)
+        return errno;
+    std::vector<QByteArray> rest; // the names still to go, the next one last
+    pushNames(rest, path);
+    int links = 0;
+    while (!rest.empty()) {
+        const QByteArray name = rest.back();
+        rest.pop_back();
+        struct stat info = {};
+        if (::fstatat(target.folder.get(), name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno != ENOENT || !rest.empty())
+                return errno;
+            target.name = name;
+            return 0;
+        }
+        if (S_ISLNK(info.st_mode)) {
+            if (++links > MaxLinks)
+                return ELOOP;
+            if (!mayFollow(target.folder.get(), info))
+                return EACCES;
+            char link[PATH_MAX];
+            const ssize_t size = ::readlinkat(target.folder.get(), name.constData(), link, sizeof link);
+            if (size < 0)
+                return errno;
+            if (size == 0)
+                return ENOENT;
+            if (size == ssize_t(sizeof link))
+                return ENAMETOOLONG;
+            if (link[0] == '/') {
+                target.folder.reset(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
+                if (target.folder.get() < 0)
+                    return errno;
+            }
+            pushNames(rest, QByteArray(link, size));
+            continue;
+        }
+        if (rest.empty()) {
+            target.name = name;
+            return 0;
+        }
+        target.folder.reset(
+            ::openat(target.folder.get(), name.constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (target.folder.get() < 0)
+            return errno;
+    }
+    target.name = "."; // a link to the root folder
+    return 0;
+}
+
+// A new file in the target's folder, readable and writable as the user's
 // file-creation mask allows; -1 with errno set when the folder takes none.
 // Its name is short, so beside a target whose name is as long as a name may
 // be there is still room for it.
-int createBeside(const QByteArray& target, QByteArray& tempName)
+int createBeside(const Target& target, QByteArray& tempName)
 {
     static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    const QByteArray folder = target.left(target.lastIndexOf('/') + 1);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        tempName = folder + ".save-";
+        tempName = ".save-";
         for (int i = 0; i < 6; ++i)
             tempName += Letters[QRandomGenerator::global()->bounded(int(sizeof Letters) - 1)];
-        const int fd = ::open(tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int fd =
+            ::openat(target.folder.get(), tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
@@ -87,9 +178,8 @@ int createBeside(const QByteArray& target, QByteArray& tempName)
 // reached the disk, else the errno of the step that failed. Some file
 // systems tell of a failed write only when the data reaches the disk or the
 // file is closed, so both are checked.
-int fillNewFile(int fd, const QByteArray& bytes)
+int fillNewFile(FileDescriptor& file, const QByteArray& bytes)
 {
-    FileDescriptor file(fd);
     qsizetype done = 0;
     int err = writeAt(file.get(), bytes.constData(), bytes.size(), done);
     if (err == 0 && ::fsync(file.get()) != 0)
@@ -99,13 +189,15 @@ int fillNewFile(int fd, const QByteArray& bytes)
     return err;
 }
 
-// The old file rewritten where it is, for a folder that takes no new file
-// or a file of another user's. What the new bytes cover of it is kept, to be
-// put back if a write fails, and it is cut to the new length only once every
+// The old file rewritten where it is, for a folder that takes no new file,
+// a file of another user's or of a group the user may not give, or a file
+// with more than one name. What the new bytes cover of it is kept, to be put
+// back if a write fails, and it is cut to the new length only once every
 // byte is there.
-std::optional<SaveFailure> saveInPlace(const QByteArray& target, const QByteArray& bytes)
+std::optional<SaveFailure> saveInPlace(const Target& target, const QByteArray& bytes)
 {
-    FileDescriptor file(::open(target.constData(), O_RDWR | O_CLOEXEC | O_NONBLOCK));
+    FileDescriptor file(
+        ::openat(target.folder.get(), target.name.constData(), O_RDWR | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW));
     if (file.get() < 0)
         return failureOf(errno);
     struct stat info = {};
@@ -139,25 +231,6 @@ std::optional<SaveFailure> saveInPlace(const QByteArray& target, const QByteArra
     return std::nullopt;
 }
 
-// The file a save at `path` writes: a link is followed to the file it
-// names, which need not be there yet (the save then makes it); anything
-// else, or nothing, at `path` is the file itself. Nothing for a chain of
-// links that never ends.
-std::optional<QByteArray> followLinks(QByteArray path)
-{
-    for (int depth = 0; depth < 40; ++depth) {
-        char link[PATH_MAX];
-        const ssize_t size = ::readlink(path.constData(), link, sizeof link);
-        if (size < 0)
-            return path;
-        if (size == ssize_t(sizeof link))
-            return std::nullopt;
-        const QByteArray named(link, size);
-        path = named.startsWith('/') ? named : path.left(path.lastIndexOf('/') + 1) + named;
-    }
-    return std::nullopt;
-}
-
 bool refused(int err)
 {
     return err == EACCES || err == EPERM;
@@ -170,41 +243,52 @@ std::optional<SaveFailure> SaveFile(const QString& path, const QByteArray& bytes
     const QFileInfo info(path);
     if (info.fileName().isEmpty())
         return failureOf(ENOENT);
-    const std::optional<QByteArray> followed = followLinks(QFile::encodeName(info.absoluteFilePath()));
-    if (!followed)
-        return failureOf(ELOOP);
-    const QByteArray& target = *followed;
+    Target target;
+    if (const int err = reach(QFile::encodeName(info.absoluteFilePath()), target); err != 0)
+        return failureOf(err);
+    const int folder = target.folder.get();
+    const char* name = target.name.constData();
 
     struct stat old = {};
-    const bool exists = ::stat(target.constData(), &old) == 0;
+    const bool exists = ::fstatat(folder, name, &old, AT_SYMLINK_NOFOLLOW) == 0;
     if (exists && !S_ISREG(old.st_mode))
         return notRegular();
     // A rename replaces a file whatever the file allows: one the user may
     // not write is refused here, as a write into it would be.
-    if (exists && ::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0)
+    if (exists && ::faccessat(folder, name, W_OK, AT_EACCESS) != 0)
         return failureOf(errno);
 
-    // A new file would be this user's: another user's file that this user
-    // may write keeps its owner only when written where it is (in a folder
-    // with the sticky bit the rename would be refused anyway).
-    if (exists && old.st_uid != ::geteuid())
+    // A new file would be this user's and have one name: another user's file
+    // that this user may write keeps its owner, and a file with other names
+    // is saved under all of them, only when written where it is (in a
+    // folder with the sticky bit the rename would be refused anyway).
+    if (exists && (old.st_uid != ::geteuid() || old.st_nlink > 1))
         return saveInPlace(target, bytes);
 
     QByteArray tempName;
-    const int fd = createBeside(target, tempName);
-    if (fd < 0) {
+    FileDescriptor file(createBeside(target, tempName));
+    if (file.get() < 0) {
         const int err = errno;
         if (exists && refused(err))
             return saveInPlace(target, bytes);
         return failureOf(err);
     }
-    if (exists)
-        (void)::fchmod(fd, old.st_mode & 07777); // the file keeps its mode where the user may set it
-    const int writeErr = fillNewFile(fd, bytes);
-    const int renameErr = writeErr == 0 && ::rename(tempName.constData(), target.constData()) != 0 ? errno : 0;
+    if (exists) {
+        // The new file takes the user's main group (or the folder's); a file
+        // shared with a team through its group stays the team's. A group the
+        // user may not give leaves only the write in place.
+        if (::fchown(file.get(), uid_t(-1), old.st_gid) != 0) {
+            file.close();
+            ::unlinkat(folder, tempName.constData(), 0);
+            return saveInPlace(target, bytes);
+        }
+        (void)::fchmod(file.get(), old.st_mode & 07777); // the file keeps its mode where the user may set it
+    }
+    const int writeErr = fillNewFile(file, bytes);
+    const int renameErr = writeErr == 0 && ::renameat(folder, tempName.constData(), folder, name) != 0 ? errno : 0;
     if (writeErr == 0 && renameErr == 0)
         return std::nullopt;
-    ::unlink(tempName.constData());
+    ::unlinkat(folder, tempName.constData(), 0);
     return failureOf(writeErr != 0 ? writeErr : renameErr);
 }
 

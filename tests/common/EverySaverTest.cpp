@@ -23,6 +23,9 @@
 #include <functional>
 #include <optional>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 // No saver below writes as few bytes: each stops part-way.
@@ -132,13 +135,19 @@ QString saveStoppedPartWay(const SaverCase& saver, const TempFolder& dir, Route 
     return saver.save(dir, dir.file(saver.fileName));
 }
 
-// The saver's old file, and a logo the language file's row can choose.
-void fill(const TempFolder& dir, const SaverCase& saver)
+// A logo the language file's row can choose.
+void writeLogo(const TempFolder& dir)
 {
-    dir.write(saver.fileName, saver.oldBytes);
     QImage logo(40, 20, QImage::Format_RGB32);
     logo.fill(Qt::blue);
     EXPECT_TRUE(logo.save(dir.file("logo.bmp"), "BMP"));
+}
+
+// The saver's old file, and the logo.
+void fill(const TempFolder& dir, const SaverCase& saver)
+{
+    dir.write(saver.fileName, saver.oldBytes);
+    writeLogo(dir);
 }
 
 // What fill() put in the folder, in the order the folder lists it.
@@ -206,5 +215,69 @@ TEST(EverySaver, AFileTheUserMayNotWriteIsRefusedAndKept)
         EXPECT_EQ(message, saver.message(path, "File access denied"));
         EXPECT_EQ(dir.read(saver.fileName), saver.oldBytes);
         EXPECT_EQ(dir.entries(), filled(saver));
+    }
+}
+
+// A file of the user's that a team shares through its group, with a second
+// name (a hard link): whatever writes it, the save is seen under both names
+// and the file stays the team's, with its mode.
+TEST(EverySaver, AFileWithATeamsGroupAndASecondNameStaysSo)
+{
+    const std::optional<gid_t> team = OrdinaryUser::teamGroup();
+    for (const SaverCase& saver : everySaver()) {
+        SCOPED_TRACE(saver.what);
+        const TempFolder dir;
+        fill(dir, saver);
+        const QString path = dir.file(saver.fileName);
+        ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(dir.file("second")).constData()), 0);
+        OrdinaryUser::handOver(OrdinaryUser::folderAndEntries(dir.path()));
+        if (team) {
+            ASSERT_EQ(::chown(QFile::encodeName(path).constData(), uid_t(-1), *team), 0);
+        }
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0664), 0);
+        QString message;
+        {
+            const OrdinaryUser user;
+            message = saver.save(dir, path);
+        }
+        EXPECT_EQ(message, "saved");
+        EXPECT_NE(dir.read(saver.fileName), saver.oldBytes);
+        EXPECT_EQ(dir.read("second"), dir.read(saver.fileName));
+        struct stat saved = {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &saved), 0);
+        if (team) {
+            EXPECT_EQ(saved.st_gid, *team);
+        }
+        EXPECT_EQ(saved.st_mode & 07777, mode_t(0664));
+    }
+}
+
+// A link another user planted in a shared folder (everyone may write it, and
+// it has the sticky bit), pointing at the user's file: whatever writes
+// through it, the save is refused in the same words as any other failure
+// and the user's file stays byte for byte.
+TEST(EverySaver, ALinkAnotherUserPlantedInASharedFolderIsRefused)
+{
+    if (!OrdinaryUser::canMakeAnotherUsersFiles())
+        GTEST_SKIP() << "only root can make another user's links";
+    for (const SaverCase& saver : everySaver()) {
+        SCOPED_TRACE(saver.what);
+        const TempFolder home;
+        home.write(saver.fileName, saver.oldBytes);
+        OrdinaryUser::handOver(OrdinaryUser::folderAndEntries(home.path()));
+        const TempFolder shared;
+        ASSERT_EQ(::chmod(QFile::encodeName(shared.path()).constData(), 01777), 0);
+        writeLogo(shared);
+        const QString planted = shared.file(saver.fileName);
+        ASSERT_TRUE(QFile::link(home.file(saver.fileName), planted));
+        OrdinaryUser::handToAnotherUser(planted);
+        QString message;
+        {
+            const OrdinaryUser user;
+            message = saver.save(shared, planted);
+        }
+        EXPECT_EQ(message, saver.message(planted, "File access denied"));
+        EXPECT_EQ(home.read(saver.fileName), saver.oldBytes);
+        EXPECT_EQ(home.entries(), QStringList{saver.fileName});
     }
 }

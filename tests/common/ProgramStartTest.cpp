@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 
 #include <grp.h>
 #include <sys/resource.h>
@@ -37,7 +38,8 @@ class Start
 public:
     enum class Limit { None, NoFileSize };
 
-    Start(const Program& program, const QString& runtime, Limit limit = Limit::None)
+    // `exe`: the program where the ordinary user can reach it.
+    Start(const QString& exe, const QString& runtime, Limit limit = Limit::None)
     {
         // The language file Config.ini names, so that the language load
         // keeps Config.ini.
@@ -63,7 +65,7 @@ public:
         });
         watcher_.addPath(work_.path());
         QObject::connect(&watcher_, &QFileSystemWatcher::directoryChanged, [this] { folderChanged_ = true; });
-        process_.start(QString::fromUtf8(program.exe), {});
+        process_.start(exe, {});
     }
     ~Start() { end(); }
     Start(const Start&) = delete;
@@ -114,12 +116,34 @@ QString lockName(const Program& program)
     return QString::fromLatin1(program.name) + ".lock";
 }
 
+// Each test starts copies of the programs of its own, in a folder it gives
+// the ordinary user: the build may sit in a folder no other user may enter
+// (root's home is one).
+class ProgramStart : public testing::Test
+{
+protected:
+    ProgramStart()
+    {
+        for (const Program& program : Programs) {
+            if (!QFile::copy(QString::fromUtf8(program.exe), exe(program))
+                || !QFile::setPermissions(exe(program), QFile::ReadOwner | QFile::ExeOwner))
+                throw std::runtime_error("cannot copy a program");
+        }
+        OrdinaryUser::handOver(OrdinaryUser::folderAndEntries(copies_.path()));
+    }
+
+    QString exe(const Program& program) const { return copies_.file(QString::fromLatin1(program.name)); }
+
+private:
+    TempFolder copies_;
+};
+
 } // namespace
 
 // A lock file no running copy holds never keeps a start out: the program
 // comes up over what a start cut short (under a file-size limit, by a crash
 // or a power cut), a copy that was killed or a hand left behind.
-TEST(ProgramStart, ALockNoRunningCopyHoldsIsTakenOver)
+TEST_F(ProgramStart, ALockNoRunningCopyHoldsIsTakenOver)
 {
     const struct
     {
@@ -139,9 +163,9 @@ TEST(ProgramStart, ALockNoRunningCopyHoldsIsTakenOver)
              ASSERT_TRUE(QFile::setPermissions(runtime.file(lockName(program)), {}));
          }},
         {"the lock of a copy that was killed",
-         [](const Program& program, const TempFolder& runtime) {
+         [this](const Program& program, const TempFolder& runtime) {
              prepareRuntime(runtime);
-             Start killed(program, runtime.path());
+             Start killed(exe(program), runtime.path());
              ASSERT_TRUE(killed.cameUp());
              killed.end();
              ASSERT_TRUE(QFile::exists(runtime.file(lockName(program))));
@@ -153,7 +177,7 @@ TEST(ProgramStart, ALockNoRunningCopyHoldsIsTakenOver)
             const TempFolder runtime;
             c.leave(program, runtime);
             prepareRuntime(runtime);
-            Start start(program, runtime.path());
+            Start start(exe(program), runtime.path());
             EXPECT_TRUE(start.cameUp());
         }
     }
@@ -161,31 +185,31 @@ TEST(ProgramStart, ALockNoRunningCopyHoldsIsTakenOver)
 
 // While a copy runs, a second start of the same program ends at once,
 // without a window or a word; the other program starts beside it.
-TEST(ProgramStart, ASecondStartWhileTheFirstRunsEndsSilently)
+TEST_F(ProgramStart, ASecondStartWhileTheFirstRunsEndsSilently)
 {
     for (const Program& program : Programs) {
         SCOPED_TRACE(program.name);
         const TempFolder runtime;
         prepareRuntime(runtime);
-        Start first(program, runtime.path());
+        Start first(exe(program), runtime.path());
         ASSERT_TRUE(first.cameUp());
-        Start second(program, runtime.path());
+        Start second(exe(program), runtime.path());
         EXPECT_TRUE(second.endedSilently());
-        Start other(&program == &Programs[0] ? Programs[1] : Programs[0], runtime.path());
+        Start other(exe(&program == &Programs[0] ? Programs[1] : Programs[0]), runtime.path());
         EXPECT_TRUE(other.cameUp());
     }
 }
 
 // A runtime folder (and temp folder) that takes no file: there is no lock
 // to keep, and the program comes up.
-TEST(ProgramStart, WhereNoLockCanBeMadeTheProgramComesUp)
+TEST_F(ProgramStart, WhereNoLockCanBeMadeTheProgramComesUp)
 {
     for (const Program& program : Programs) {
         SCOPED_TRACE(program.name);
         const TempFolder runtime;
         prepareRuntime(runtime);
         ASSERT_TRUE(QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::ExeOwner));
-        Start start(program, runtime.path());
+        Start start(exe(program), runtime.path());
         EXPECT_TRUE(start.cameUp());
         ASSERT_TRUE(QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     }
@@ -195,19 +219,19 @@ TEST(ProgramStart, WhereNoLockCanBeMadeTheProgramComesUp)
 // though no file can take a byte, and its lock file stays empty. Ended then
 // as a crash would end it, it leaves that empty lock, and the next start
 // without the limit comes up over it.
-TEST(ProgramStart, AStartUnderAFileSizeLimitOfNothingComesUpAndLeavesNothingInTheWay)
+TEST_F(ProgramStart, AStartUnderAFileSizeLimitOfNothingComesUpAndLeavesNothingInTheWay)
 {
     for (const Program& program : Programs) {
         SCOPED_TRACE(program.name);
         const TempFolder runtime;
         prepareRuntime(runtime);
         {
-            Start limited(program, runtime.path(), Start::Limit::NoFileSize);
+            Start limited(exe(program), runtime.path(), Start::Limit::NoFileSize);
             EXPECT_TRUE(limited.reachedItsWindow());
             limited.end();
         }
         EXPECT_EQ(runtime.read(lockName(program)), QByteArray());
-        Start next(program, runtime.path());
+        Start next(exe(program), runtime.path());
         EXPECT_TRUE(next.cameUp());
     }
 }

@@ -13,9 +13,12 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -29,6 +32,25 @@ mode_t modeOf(const QString& path)
 {
     struct stat info = {};
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+struct stat statOf(const QString& path)
+{
+    struct stat info = {};
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0) << path.toStdString();
+    return info;
+}
+
+// Gives the file at `existing` a second name (a hard link).
+void addName(const QString& existing, const QString& name)
+{
+    ASSERT_EQ(::link(QFile::encodeName(existing).constData(), QFile::encodeName(name).constData()), 0);
+}
+
+void setGroupAndMode(const QString& path, gid_t group, mode_t mode)
+{
+    ASSERT_EQ(::chown(QFile::encodeName(path).constData(), uid_t(-1), group), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
 }
 
 // "<code>: <reason>" of a failed save, "saved" otherwise.
@@ -77,6 +99,132 @@ TEST(SaveFile, KeepsTheModeAndFollowsALink)
     EXPECT_TRUE(QFileInfo(dir.file("link.ini")).isSymLink());
     EXPECT_EQ(dir.read("real/target.ini"), QByteArray("through the link"));
     EXPECT_EQ(QDir(dir.file("real")).entryList(QDir::Files | QDir::Hidden), QStringList{"target.ini"});
+}
+
+// A file of the user's that a team shares through its group (mode 0664)
+// stays the team's and keeps its mode and owner: the new file is given the
+// group. A group the user is not in can't be given; such a file is written
+// where it is and stays in its group too, with nothing left beside it.
+TEST(SaveFile, KeepsTheGroupOfASharedFile)
+{
+    const std::optional<gid_t> team = OrdinaryUser::teamGroup();
+    if (!team)
+        GTEST_SKIP() << "the user belongs to no group besides its own";
+    TempFolder dir;
+    struct Case
+    {
+        const char* name;
+        gid_t group;
+    };
+    std::vector<Case> cases{{"team.ini", *team}};
+    if (OrdinaryUser::canMakeAnotherUsersFiles())
+        cases.push_back({"roots.ini", 0}); // root's group: the ordinary user is not in it
+    for (const Case& c : cases)
+        dir.write(c.name, "old contents, longer than the new");
+    OrdinaryUser::handOver(OrdinaryUser::folderAndEntries(dir.path()));
+    for (const Case& c : cases)
+        setGroupAndMode(dir.file(c.name), c.group, 0664);
+    const uid_t owner = statOf(dir.file(cases.front().name)).st_uid;
+    {
+        const OrdinaryUser user;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            EXPECT_EQ(outcome(SaveFile(dir.file(c.name), "new")), "saved");
+        }
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(dir.read(c.name), QByteArray("new"));
+        const struct stat info = statOf(dir.file(c.name));
+        EXPECT_EQ(info.st_gid, c.group);
+        EXPECT_EQ(info.st_uid, owner);
+        EXPECT_EQ(info.st_mode & 07777, mode_t(0664));
+    }
+    EXPECT_EQ(dir.entries().size(), qsizetype(cases.size()));
+}
+
+// A file with several names (hard links), in one folder and in another, is
+// seen saved under every name, whichever the save went through, and keeps
+// them all.
+TEST(SaveFile, AFileWithSeveralNamesIsSavedUnderEach)
+{
+    TempFolder dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir("other"));
+    dir.write("a.ini", "old contents, longer than the new");
+    addName(dir.file("a.ini"), dir.file("b.ini"));
+    addName(dir.file("a.ini"), dir.file("other/c.ini"));
+    const QStringList names{"a.ini", "b.ini", "other/c.ini"};
+    for (const QString& through : names) {
+        SCOPED_TRACE(through.toStdString());
+        const QByteArray bytes = "saved through " + through.toUtf8();
+        EXPECT_EQ(outcome(SaveFile(dir.file(through), bytes)), "saved");
+        for (const QString& name : names)
+            EXPECT_EQ(dir.read(name), bytes) << name.toStdString();
+        EXPECT_EQ(statOf(dir.file(through)).st_nlink, nlink_t(3));
+    }
+    EXPECT_EQ(dir.entries(), (QStringList{"a.ini", "b.ini", "other"}));
+    EXPECT_EQ(QDir(dir.file("other")).entryList(QDir::Files | QDir::Hidden), QStringList{"c.ini"});
+}
+
+// In a shared folder (everyone may write it, and it has the sticky bit) a
+// link is followed only when it is the user's or the folder owner's, as
+// the system's protection does when it is on (it is not always on): a link
+// another user planted there to point at the user's file is refused, and
+// the file stays as it was, whether the save starts at that link, reaches it
+// through a link of the user's or passes it on the way to a folder.
+// Elsewhere another user's link is followed as any link is.
+TEST(SaveFile, ALinkAnotherUserPlantedInASharedFolderIsRefused)
+{
+    if (!OrdinaryUser::canMakeAnotherUsersFiles())
+        GTEST_SKIP() << "only root can make another user's links";
+    TempFolder dir;
+    dir.write("thesis.txt", "old");
+    const auto makeFolder = [&](const char* name, mode_t mode) {
+        ASSERT_TRUE(QDir(dir.path()).mkdir(name));
+        ASSERT_EQ(::chmod(QFile::encodeName(dir.file(name)).constData(), mode), 0);
+    };
+    makeFolder("shared", 01777);
+    makeFolder("groupOnly", 01775); // sticky, but only its group may add to it
+    makeFolder("his", 0755);
+    const auto makeLink = [&](const QString& target, const char* name) {
+        ASSERT_TRUE(QFile::link(target, dir.file(name)));
+    };
+    makeLink(dir.file("thesis.txt"), "shared/door.XDI");
+    makeLink(dir.file("thesis.txt"), "shared/owners.XDI");
+    makeLink(dir.file("thesis.txt"), "shared/mine.XDI");
+    makeLink(dir.path(), "shared/home");
+    makeLink(dir.file("thesis.txt"), "groupOnly/door.XDI");
+    makeLink(dir.file("thesis.txt"), "his/door.XDI");
+    makeLink("shared/door.XDI", "via.XDI");
+    OrdinaryUser::handOver({dir.path(), dir.file("thesis.txt"), dir.file("via.XDI"), dir.file("shared/mine.XDI")});
+    for (const char* planted : {"shared/door.XDI", "shared/home", "groupOnly/door.XDI", "his/door.XDI", "his"})
+        OrdinaryUser::handToAnotherUser(dir.file(planted));
+
+    const struct
+    {
+        const char* path;
+        std::string outcome;
+    } cases[] = {
+        {"shared/door.XDI", "5: File access denied"},
+        {"via.XDI", "5: File access denied"},
+        {"shared/home/thesis.txt", "5: File access denied"},
+        {"shared/owners.XDI", "saved"},
+        {"shared/mine.XDI", "saved"},
+        {"groupOnly/door.XDI", "saved"},
+        {"his/door.XDI", "saved"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        dir.write("thesis.txt", "old");
+        {
+            const OrdinaryUser user;
+            EXPECT_EQ(outcome(SaveFile(dir.file(c.path), "new")), c.outcome);
+        }
+        EXPECT_EQ(dir.read("thesis.txt"), c.outcome == "saved" ? QByteArray("new") : QByteArray("old"));
+    }
+    EXPECT_EQ(dir.entries(), (QStringList{"groupOnly", "his", "shared", "thesis.txt", "via.XDI"}));
+    EXPECT_EQ(QDir(dir.file("shared")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+              (QStringList{"door.XDI", "home", "mine.XDI", "owners.XDI"}));
 }
 
 // What fails says why in the run-time's words and changes nothing.
@@ -255,34 +403,51 @@ TEST(SaveFile, AReadOnlyFolderTakesTheSaveOnlyIntoAWritableFile)
 }
 
 // A write that stops part-way, as on a full disk: the file keeps its old
-// bytes, whether it was being replaced or rewritten in place, and whether
-// the write stopped inside the old length or beyond it.
+// bytes, whether it was being replaced or rewritten in place (in a folder
+// that takes no new file, or under every name of a file with two), and
+// whether the write stopped inside the old length or beyond it.
 TEST(SaveFile, AWriteThatStopsPartWayKeepsTheOldFile)
 {
+    enum class Route { NewFile, ReadOnlyFolder, SecondName };
     const QByteArray oldBytes = "[Setup]\r\nLang=English.lng\r\nColor=3\r\n";
     const QByteArray newBytes = "[Setup]\r\nLang=Cesky.lng\r\n" + QByteArray(200, ';');
-    for (const bool inPlace : {false, true}) {
+    const struct
+    {
+        Route route;
+        const char* what;
+    } routes[] = {
+        {Route::NewFile, "new file"},
+        {Route::ReadOnlyFolder, "in place"},
+        {Route::SecondName, "in place, two names"},
+    };
+    for (const auto& [route, what] : routes) {
         for (const rlim_t limit : {rlim_t(16), rlim_t(oldBytes.size() + 20)}) {
-            SCOPED_TRACE(testing::Message() << (inPlace ? "in place" : "new file") << ", limit " << limit);
+            SCOPED_TRACE(testing::Message() << what << ", limit " << limit);
             TempFolder dir;
             dir.write("Config.ini", oldBytes);
+            QStringList names{"Config.ini"};
+            if (route == Route::SecondName) {
+                addName(dir.file("Config.ini"), dir.file("Second.ini"));
+                names.append("Second.ini");
+            }
             std::optional<SaveFailure> failure;
             std::optional<SaveFailure> created;
             {
                 std::optional<ReadOnlyFolder> readOnly;
-                if (inPlace)
+                if (route == Route::ReadOnlyFolder)
                     readOnly.emplace(dir.path());
                 const FileSizeLimit stop(limit);
                 failure = SaveFile(dir.file("Config.ini"), newBytes);
-                if (!inPlace)
+                if (route == Route::NewFile)
                     created = SaveFile(dir.file("New.ini"), newBytes);
             }
             EXPECT_EQ(outcome(failure), "101: Disk full");
-            EXPECT_EQ(dir.read("Config.ini"), oldBytes);
-            if (!inPlace) {
+            for (const QString& name : names)
+                EXPECT_EQ(dir.read(name), oldBytes) << name.toStdString();
+            if (route == Route::NewFile) {
                 EXPECT_EQ(outcome(created), "101: Disk full");
             }
-            EXPECT_EQ(dir.entries(), QStringList{"Config.ini"});
+            EXPECT_EQ(dir.entries(), names);
         }
     }
 }

@@ -5,9 +5,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <exception>
+#include <optional>
 #include <stdexcept>
+#include <vector>
 
+#include <grp.h>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -16,8 +20,9 @@
 // identity of user "nobody" while the guard lives (and takes root's back
 // afterwards), and the paths given are handed to it first, so that the
 // user owns them as it would its own files; what is not given stays root's,
-// another user's files. Run as an ordinary user, nothing changes: the
-// user's files are its own already. Make the files before the guard.
+// another user's files. It belongs to its own group and to teamGroup(),
+// not to root's. Run as an ordinary user, nothing changes: the user's files
+// are its own already. Make the files before the guard.
 class OrdinaryUser
 {
 public:
@@ -26,14 +31,19 @@ public:
         if (::geteuid() != 0)
             return;
         handOver(ownPaths);
+        rootGroups_.resize(std::size_t(::getgroups(0, nullptr)));
+        if (::getgroups(int(rootGroups_.size()), rootGroups_.data()) != int(rootGroups_.size()))
+            throw std::runtime_error("cannot read root's groups");
         const Ids user = ids();
-        if (::setegid(user.gid) != 0 || ::seteuid(user.uid) != 0)
+        const gid_t team = *teamGroup();
+        if (::setgroups(1, &team) != 0 || ::setegid(user.gid) != 0 || ::seteuid(user.uid) != 0)
             throw std::runtime_error("cannot take an ordinary user's identity");
         wasRoot_ = true;
     }
     ~OrdinaryUser()
     {
-        if (wasRoot_ && (::seteuid(0) != 0 || ::setegid(0) != 0))
+        if (wasRoot_
+            && (::seteuid(0) != 0 || ::setegid(0) != 0 || ::setgroups(rootGroups_.size(), rootGroups_.data()) != 0))
             std::terminate(); // the tests after this one would run with the wrong rights
     }
     OrdinaryUser(const OrdinaryUser&) = delete;
@@ -55,6 +65,24 @@ public:
         return user;
     }
 
+    // A group the ordinary user belongs to besides its own, as a team it
+    // shares files with: "users" for root's runs; an ordinary user's first
+    // other group, if it has one.
+    static std::optional<gid_t> teamGroup()
+    {
+        if (::geteuid() == 0) {
+            const group* users = ::getgrnam("users");
+            return users ? users->gr_gid : gid_t(100);
+        }
+        std::vector<gid_t> groups(std::size_t(::getgroups(0, nullptr)));
+        groups.resize(std::size_t(std::max(0, ::getgroups(int(groups.size()), groups.data()))));
+        for (const gid_t group : groups) {
+            if (group != ::getegid())
+                return group;
+        }
+        return std::nullopt;
+    }
+
     // Gives the paths to that user when root runs the test; an ordinary
     // user owns them already.
     static void handOver(const QStringList& paths)
@@ -66,6 +94,15 @@ public:
             if (::lchown(QFile::encodeName(path).constData(), user.uid, user.gid) != 0)
                 throw std::runtime_error("cannot hand a file to an ordinary user");
         }
+    }
+
+    // Gives the path (a link itself, not what it names) to a third user,
+    // neither the ordinary user nor root; root's runs only.
+    static void handToAnotherUser(const QString& path)
+    {
+        static constexpr uid_t Another = 4242; // no account needs to hold the id
+        if (::lchown(QFile::encodeName(path).constData(), Another, Another) != 0)
+            throw std::runtime_error("cannot hand a file to another user");
     }
 
     // `folder` and everything in it.
@@ -85,4 +122,5 @@ public:
 
 private:
     bool wasRoot_ = false;
+    std::vector<gid_t> rootGroups_;
 };
