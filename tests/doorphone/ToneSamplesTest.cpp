@@ -1,9 +1,12 @@
 #include "VestiboFixture.h"
 
 #include "doorphone/TForm3.h"
+#include "platform/SamplePlayer.h"
 #include "platform/Sound.h"
+#include "support/HeldSoundSystem.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -27,6 +30,23 @@ class ToneSamples : public VestiboFixture
 {
 protected:
     RecordingPlayer player;
+};
+
+// The programs' own player over a sound system that can hold its calls. It
+// finds the device at once, but gives up a play as soon as it is asked.
+class HeldToneSamples : public VestiboFixture
+{
+protected:
+    HeldToneSamples() { sound::setPlayer(&player); }
+    ~HeldToneSamples() override
+    {
+        sound::setPlayer(nullptr);
+        system->release();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return system->heldCalls() == 0 && system->openOutputs() == 0; }));
+    }
+
+    std::shared_ptr<HeldSoundSystem> system = std::make_shared<HeldSoundSystem>();
+    sound::SamplePlayer player{system, {std::chrono::minutes(1), std::chrono::milliseconds(0)}};
 };
 
 } // namespace
@@ -55,6 +75,29 @@ TEST_F(ToneSamples, EachButtonPlaysItsFileFromTheWorkingFolder)
     EXPECT_EQ(player.played.at(0), dir.file("pickup.wav"));
     EXPECT_EQ(player.played.at(9), dir.path() + "/LockOpen.WAV"); // missing: the player gives its alert
     EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(HeldToneSamples, ASampleWhoseOutputNeverStartsGivesTheDialogBack)
+{
+    start();
+    ASSERT_TRUE(QFile::copy(QStringLiteral(SHIPPED_WORK_DIR "/PickUp.WAV"), dir.file("PickUp.WAV")));
+    system->holdStarts(1);
+    auto* samples = program->forms().Form3;
+    // The device query already runs the event loop, before the dialog is up.
+    QTimer whenShown;
+    whenShown.callOnTimeout(samples, [&whenShown, samples] {
+        if (!samples->isVisible())
+            return;
+        whenShown.stop();
+        samples->Buttons.first()->click();
+        samples->Button11->click();
+    });
+    whenShown.start(0);
+    main().Ukzkytn1->trigger();
+    EXPECT_FALSE(whenShown.isActive());
+    EXPECT_FALSE(samples->isVisible());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return system->heldCalls() == 1; }));
 }
 
 TEST_F(ToneSamples, EveryButtonHasItsCaptionAndPlaysItsOwnFile)

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/SoundSystem.h"
+
+#include <QByteArray>
+
+#include <atomic>
+
+// A sound system whose calls can be held, as a sound server that hangs holds
+// them: a held call waits until release(). Like the sound library's own
+// state, what held calls wait on is torn down when the process exits, and
+// torn down under a waiting call it aborts the process, as libpulse does.
+class HeldSoundSystem final : public sound::SoundSystem
+{
+public:
+    // The next `count` device queries, or output starts, are held.
+    void holdQueries(int count);
+    void holdStarts(int count);
+    // Lets the held calls go on; later ones are not held.
+    void release();
+
+    int heldCalls() const;
+    int openOutputs() const { return openOutputs_; }
+    // Every byte written to its outputs.
+    QByteArray heard() const;
+
+    std::atomic<int> devices = 1;
+    // Whether an output has played all it took, or never does.
+    std::atomic<bool> outputsPlay = true;
+
+    int outputDeviceCount() override;
+    std::unique_ptr<sound::SoundSink> openDefaultOutput(const QAudioFormat& format, qint64 bufferBytes) override;
+
+private:
+    friend class HeldSink;
+    void holdIf(int& toHold);
+    void hear(const char* data, qint64 size);
+
+    int queriesToHold_ = 0;
+    int startsToHold_ = 0;
+    bool released_ = false;
+    QByteArray heard_;
+    std::atomic<int> openOutputs_ = 0;
+};
