@@ -3,6 +3,7 @@
 #include "link/NodeProblem.h"
 #include "link/SystemOpener.h"
 #include "link/TtyDevice.h"
+#include "support/OrdinaryUser.h"
 #include "support/TempFolder.h"
 
 #include <QDir>
@@ -278,8 +279,10 @@ TEST_F(TtyBackendTest, PermissionProblemNamesNodeOwnerAndGroup)
     ASSERT_TRUE(QFile::link(node, link));
     EXPECT_TRUE(adapter::describeNodeProblem(link, EACCES).contains(node));
 
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "permissions don't stop root's open";
+    // Permissions don't stop root: root tries the open as an ordinary user,
+    // who may enter the folders but not open the node.
+    OrdinaryUser::handOver({folder.path(), byId()});
+    const OrdinaryUser user;
     EXPECT_THROW(TFT232(QStringLiteral("Orvex")), TFT232Exception);
     EXPECT_EQ(adapter::lastOpenProblem(), reason);
 }
