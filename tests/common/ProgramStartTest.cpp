@@ -98,7 +98,7 @@ public:
     }
 
 private:
-    TempFolder work_;
+    TempFolder work_{TempFolder::Use::OrdinaryUser};
     QProcess process_;
     QFileSystemWatcher watcher_;
     bool folderChanged_ = false;
@@ -122,8 +122,9 @@ QString lockName(const Program& program)
 class ProgramStart : public testing::Test
 {
 protected:
-    ProgramStart()
+    void SetUp() override
     {
+        SKIP_WITHOUT_TEMP_FOLDER_FOR(TempFolder::Use::OrdinaryUsersPrograms);
         for (const Program& program : Programs) {
             if (!QFile::copy(QString::fromUtf8(program.exe), exe(program))
                 || !QFile::setPermissions(exe(program), QFile::ReadOwner | QFile::ExeOwner))
@@ -135,7 +136,7 @@ protected:
     QString exe(const Program& program) const { return copies_.file(QString::fromLatin1(program.name)); }
 
 private:
-    TempFolder copies_;
+    TempFolder copies_{TempFolder::Use::OrdinaryUsersPrograms};
 };
 
 } // namespace
@@ -174,7 +175,7 @@ TEST_F(ProgramStart, ALockNoRunningCopyHoldsIsTakenOver)
     for (const Program& program : Programs) {
         for (const auto& c : cases) {
             SCOPED_TRACE(testing::Message() << program.name << ", " << c.what);
-            const TempFolder runtime;
+            const TempFolder runtime(TempFolder::Use::OrdinaryUser);
             c.leave(program, runtime);
             prepareRuntime(runtime);
             Start start(exe(program), runtime.path());
@@ -189,7 +190,7 @@ TEST_F(ProgramStart, ASecondStartWhileTheFirstRunsEndsSilently)
 {
     for (const Program& program : Programs) {
         SCOPED_TRACE(program.name);
-        const TempFolder runtime;
+        const TempFolder runtime(TempFolder::Use::OrdinaryUser);
         prepareRuntime(runtime);
         Start first(exe(program), runtime.path());
         ASSERT_TRUE(first.cameUp());
@@ -206,7 +207,7 @@ TEST_F(ProgramStart, WhereNoLockCanBeMadeTheProgramComesUp)
 {
     for (const Program& program : Programs) {
         SCOPED_TRACE(program.name);
-        const TempFolder runtime;
+        const TempFolder runtime(TempFolder::Use::OrdinaryUser);
         prepareRuntime(runtime);
         ASSERT_TRUE(QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::ExeOwner));
         Start start(exe(program), runtime.path());
@@ -223,7 +224,7 @@ TEST_F(ProgramStart, AStartUnderAFileSizeLimitOfNothingComesUpAndLeavesNothingIn
 {
     for (const Program& program : Programs) {
         SCOPED_TRACE(program.name);
-        const TempFolder runtime;
+        const TempFolder runtime(TempFolder::Use::OrdinaryUser);
         prepareRuntime(runtime);
         {
             Start limited(exe(program), runtime.path(), Start::Limit::NoFileSize);

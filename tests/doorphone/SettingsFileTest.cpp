@@ -207,7 +207,7 @@ protected:
         return f;
     }
 
-    TempFolder folder;
+    TempFolder folder{TempFolder::Use::OrdinaryUser};
 };
 
 TEST_F(SettingsFile, WritesTheRecordsByteForByte)
@@ -372,6 +372,7 @@ TEST_F(SettingsFile, AFileThatCantBeReadChangesNothing)
 
 TEST_F(SettingsFile, AFailedSaveKeepsTheOldFile)
 {
+    SKIP_WITHOUT_TEMP_FOLDER_FOR(TempFolder::Use::OrdinaryUser);
     folder.write(QStringLiteral("chranene.XDI"), "old settings");
     ASSERT_TRUE(QFile::setPermissions(path(QStringLiteral("chranene.XDI")), QFile::ReadOwner | QFile::ReadGroup));
     QDir(folder.path()).mkdir(QStringLiteral("slozka.XDI"));
@@ -400,6 +401,7 @@ TEST_F(SettingsFile, AFailedSaveKeepsTheOldFile)
 
 TEST_F(SettingsFile, AFailedSaveInAReadOnlyFolderKeepsTheOldFile)
 {
+    SKIP_WITHOUT_TEMP_FOLDER_FOR(TempFolder::Use::OrdinaryUser);
     folder.write(QStringLiteral("nastaveni.XDI"), "old settings");
     ASSERT_EQ(::chmod(QFile::encodeName(path()).constData(), 0444), 0);
     FakeSettingFields f;
@@ -417,6 +419,7 @@ TEST_F(SettingsFile, AFailedSaveInAReadOnlyFolderKeepsTheOldFile)
 // room for its temporary file and writes the file in place.
 TEST_F(SettingsFile, ASaveInAReadOnlyFolderRewritesAWritableFile)
 {
+    SKIP_WITHOUT_TEMP_FOLDER_FOR(TempFolder::Use::OrdinaryUser);
     folder.write(QStringLiteral("nastaveni.XDI"), QByteArray(3000, 'x'));
     FakeSettingFields f;
     fillFields(f);

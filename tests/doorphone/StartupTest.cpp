@@ -57,6 +57,7 @@ TEST_F(Startup, TheWindowTakesNoCloseBeforeItTakesInput)
 
 TEST_F(Startup, ASaveThatFailsAtTheCloseIsReportedAndTheCloseGoesOn)
 {
+    SKIP_WITHOUT_TEMP_FOLDER_FOR(TempFolder::Use::OrdinaryUser);
     dir.write("chranene.XDI", "old settings");
     ASSERT_TRUE(QFile::setPermissions(dir.file("chranene.XDI"), QFile::ReadOwner | QFile::ReadGroup));
     dir.write("Tastora", "");

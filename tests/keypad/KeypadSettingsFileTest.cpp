@@ -68,7 +68,7 @@ class KeypadSettingsFile : public ::testing::Test
 protected:
     QString path(const char* name) const { return dir.file(QString::fromLatin1(name)); }
 
-    TempFolder dir;
+    TempFolder dir{TempFolder::Use::OrdinaryUser};
 };
 
 } // namespace
@@ -236,6 +236,7 @@ TEST_F(KeypadSettingsFile, AMissingFileIsReported)
 
 TEST_F(KeypadSettingsFile, AFailedSaveLeavesTheOldFile)
 {
+    SKIP_WITHOUT_TEMP_FOLDER_FOR(TempFolder::Use::OrdinaryUser);
     const QString name = QStringLiteral("chranene.XVP");
     dir.write(name, "old settings");
     ASSERT_TRUE(QFile::setPermissions(dir.file(name), QFile::ReadOwner | QFile::ReadGroup));

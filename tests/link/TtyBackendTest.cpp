@@ -107,7 +107,7 @@ protected:
             && link.BytesWaiting() == count;
     }
 
-    TempFolder folder;
+    TempFolder folder{TempFolder::Use::OrdinaryUser};
 };
 
 TEST_F(TtyBackendTest, NamedTtyCarriesEveryByteValueBothWays)
@@ -263,6 +263,7 @@ TEST_F(TtyBackendTest, OpensTheKernelDriversTtyThroughItsByIdLink)
 
 TEST_F(TtyBackendTest, PermissionProblemNamesNodeOwnerAndGroup)
 {
+    SKIP_WITHOUT_TEMP_FOLDER_FOR(TempFolder::Use::OrdinaryUser);
     const QString node = folder.file(QStringLiteral("ttyUSB0"));
     folder.write(QStringLiteral("ttyUSB0"), "");
     ASSERT_EQ(::chmod(QFile::encodeName(node).constData(), 0), 0);

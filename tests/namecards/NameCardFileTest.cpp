@@ -185,7 +185,8 @@ TEST(NameCardFile, AFileThatCantBeWrittenIsToldByNameAndReasonAndLeavesNothing)
 // The user may rewrite the file but not add one beside it.
 TEST(NameCardFile, AReadOnlyFolderTakesTheCardsIntoAWritableFile)
 {
-    TempFolder dir;
+    SKIP_WITHOUT_TEMP_FOLDER_FOR(TempFolder::Use::OrdinaryUser);
+    const TempFolder dir(TempFolder::Use::OrdinaryUser);
     dir.write("cards.XDL", "; kept\r\n[N]\r\n1=old\r\n");
     const NameCards cards = sampleCards();
     const ReadOnlyFolder readOnly(dir.path());

@@ -193,7 +193,8 @@ TEST(IniWrite, FailureLeavesOldFile)
 // files to: the write still reaches a file the user may write.
 TEST(IniWrite, AReadOnlyFolderTakesTheValueIntoAWritableFile)
 {
-    TempFolder dir;
+    SKIP_WITHOUT_TEMP_FOLDER_FOR(TempFolder::Use::OrdinaryUser);
+    const TempFolder dir(TempFolder::Use::OrdinaryUser);
     dir.write("Config.ini", "[Setup]\r\nLang=Cesky.lng\r\nColor=1\r\n");
     const ReadOnlyFolder readOnly(dir.path());
     EXPECT_TRUE(writeValue("Setup", "Lang", "English.lng", dir.file("Config.ini")));

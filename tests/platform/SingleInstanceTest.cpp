@@ -22,6 +22,7 @@
 // against the starts after it, and removes it when it ends.
 TEST(SingleInstance, TakesOverALockNoProcessHolds)
 {
+    SKIP_WITHOUT_TEMP_FOLDER_FOR(TempFolder::Use::OrdinaryUser);
     const struct
     {
         const char* what;
@@ -37,7 +38,7 @@ TEST(SingleInstance, TakesOverALockNoProcessHolds)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        TempFolder dir;
+        const TempFolder dir(TempFolder::Use::OrdinaryUser);
         dir.write("Vestibo.lock", c.bytes);
         ASSERT_TRUE(QFile::setPermissions(dir.file("Vestibo.lock"), c.mode));
         const OrdinaryUser user(OrdinaryUser::folderAndEntries(dir.path()));
@@ -81,7 +82,8 @@ TEST(SingleInstance, HoldsWhenNothingCanBeWrittenInTheLock)
 // Where no lock can be made there is no guard to keep: every start goes on.
 TEST(SingleInstance, WhereNoLockCanBeMadeEveryStartGoesOn)
 {
-    TempFolder dir;
+    SKIP_WITHOUT_TEMP_FOLDER_FOR(TempFolder::Use::OrdinaryUser);
+    const TempFolder dir(TempFolder::Use::OrdinaryUser);
     const ReadOnlyFolder readOnly(dir.path());
     SingleInstance first(QStringLiteral("Vestibo"), dir.path());
     EXPECT_TRUE(first.acquire());
@@ -94,9 +96,10 @@ TEST(SingleInstance, WhereNoLockCanBeMadeEveryStartGoesOn)
 // stays.
 TEST(SingleInstance, AnotherUsersLockNeverKeepsAStartOut)
 {
+    SKIP_WITHOUT_TEMP_FOLDER_FOR(TempFolder::Use::OrdinaryUser);
     if (!OrdinaryUser::canMakeAnotherUsersFiles())
         GTEST_SKIP() << "only root can make another user's files";
-    TempFolder dir;
+    const TempFolder dir(TempFolder::Use::OrdinaryUser);
     for (const char* name : {"Vestibo", "Tastora"}) {
         dir.write(QString::fromLatin1(name) + ".lock", "1\n");
         ASSERT_TRUE(QFile::setPermissions(dir.file(QString::fromLatin1(name) + ".lock"),

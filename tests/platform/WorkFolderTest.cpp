@@ -34,6 +34,6 @@ TEST(WorkFolder, FileNamePartTakesEitherSeparator)
 
 TEST(WorkFolder, CurrentFollowsTheProcess)
 {
-    TempFolder dir(true);
+    TempFolder dir(TempFolder::Use::ThisUser, true);
     EXPECT_EQ(workfolder::current(), QDir(dir.path()).canonicalPath());
 }

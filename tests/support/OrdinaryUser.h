@@ -22,7 +22,8 @@
 // user owns them as it would its own files; what is not given stays root's,
 // another user's files. It belongs to its own group and to teamGroup(),
 // not to root's. Run as an ordinary user, nothing changes: the user's files
-// are its own already. Make the files before the guard.
+// are its own already. Make the files before the guard, in a TempFolder
+// made for TempFolder::Use::OrdinaryUser, which that user can reach.
 class OrdinaryUser
 {
 public:
@@ -36,15 +37,17 @@ public:
             throw std::runtime_error("cannot read root's groups");
         const Ids user = ids();
         const gid_t team = *teamGroup();
-        if (::setgroups(1, &team) != 0 || ::setegid(user.gid) != 0 || ::seteuid(user.uid) != 0)
+        if (::setgroups(1, &team) != 0 || ::setegid(user.gid) != 0 || ::seteuid(user.uid) != 0) {
+            // What was taken before the step that failed goes back first.
+            takeRootsBack();
             throw std::runtime_error("cannot take an ordinary user's identity");
+        }
         wasRoot_ = true;
     }
     ~OrdinaryUser()
     {
-        if (wasRoot_
-            && (::seteuid(0) != 0 || ::setegid(0) != 0 || ::setgroups(rootGroups_.size(), rootGroups_.data()) != 0))
-            std::terminate(); // the tests after this one would run with the wrong rights
+        if (wasRoot_)
+            takeRootsBack();
     }
     OrdinaryUser(const OrdinaryUser&) = delete;
     OrdinaryUser& operator=(const OrdinaryUser&) = delete;
@@ -121,6 +124,12 @@ public:
     static bool canMakeAnotherUsersFiles() { return ::geteuid() == 0; }
 
 private:
+    void takeRootsBack() const
+    {
+        if (::seteuid(0) != 0 || ::setegid(0) != 0 || ::setgroups(rootGroups_.size(), rootGroups_.data()) != 0)
+            std::terminate(); // the tests after this one would run with the wrong rights
+    }
+
     bool wasRoot_ = false;
     std::vector<gid_t> rootGroups_;
 };

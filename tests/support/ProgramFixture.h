@@ -360,7 +360,8 @@ protected:
     }
 
     bool withLanguageFile = true;
-    TempFolder dir{true};
+    // Some of the tests act as the ordinary user there.
+    TempFolder dir{TempFolder::Use::OrdinaryUser, true};
     ScriptedDialogs dialogs;
     std::unique_ptr<Program> program;
 };

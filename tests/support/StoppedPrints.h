@@ -24,8 +24,11 @@ using PrintToPdf = std::function<QStringList(const QString& pdf)>;
 // PDF the user protected against writing. Each is told with the file and
 // the reason, leaves the old PDF byte for byte and nothing beside it;
 // without the limit the same print goes through.
+// Call it last in a test: where the ordinary user can reach no temporary
+// folder, it skips the test.
 inline void expectStoppedPrintsToldAndOldPdfKept(const PrintToPdf& print)
 {
+    SKIP_WITHOUT_TEMP_FOLDER_FOR(TempFolder::Use::OrdinaryUser);
     // Below every print's size; the old file fits under it, as a 4029-byte
     // report that a cut 4096-byte one once replaced.
     constexpr rlim_t Limit = 4096;
@@ -44,7 +47,7 @@ inline void expectStoppedPrintsToldAndOldPdfKept(const PrintToPdf& print)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const TempFolder dir;
+        const TempFolder dir(TempFolder::Use::OrdinaryUser);
         const QString pdf = dir.file("print.pdf");
         if (c.oldFile)
             dir.write("print.pdf", oldPdf);
