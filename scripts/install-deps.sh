@@ -20,7 +20,7 @@ $SUDO apt-get update -qq
 install \
   build-essential cmake ninja-build pkg-config \
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-qpa-plugins libqt6opengl6-dev qt6-translations-l10n \
-  libftdi1-dev libjpeg62-turbo-dev fonts-liberation2 \
+  libftdi1-dev libjpeg62-turbo-dev fonts-liberation2 libacl1-dev \
   googletest libgtest-dev \
   clang
 

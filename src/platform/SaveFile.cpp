@@ -1,5 +1,6 @@
 #include "SaveFile.h"
 
+#include "ExtendedAttributes.h"
 #include "FileDescriptor.h"
 #include "InOutError.h"
 
@@ -11,6 +12,7 @@
 #include <cerrno>
 #include <climits>
 #include <csignal>
+#include <optional>
 #include <vector>
 
 #include <fcntl.h>
@@ -74,17 +76,37 @@ struct Target
     QByteArray name;
 };
 
+// The owner of a folder everyone may write that has the sticky bit (as
+// /tmp), where any user may put a name, a link or a second name of another
+// file; nothing for any other folder. A folder that can't be looked at counts
+// as shared and nobody's.
+std::optional<uid_t> sharedFolderOwner(int folder)
+{
+    struct stat info = {};
+    if (::fstat(folder, &info) != 0)
+        return uid_t(-1);
+    if ((info.st_mode & (S_ISVTX | S_IWOTH)) != (S_ISVTX | S_IWOTH))
+        return std::nullopt;
+    return info.st_uid;
+}
+
 // The system's rule against planted links (its own protection is not always
-// on): in a folder everyone may write that has the sticky bit, a link is
-// followed only when it is the user's or the folder owner's. Another user's
-// link there could point a save at any file of this user's.
+// on): in a shared folder a link is followed only when it is the user's or
+// the folder owner's. Another user's link there could point a save at any
+// file of this user's.
 bool mayFollow(int folder, const struct stat& link)
 {
-    struct stat owner = {};
-    if (::fstat(folder, &owner) != 0)
-        return false;
-    const bool shared = (owner.st_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH);
-    return !shared || link.st_uid == ::geteuid() || link.st_uid == owner.st_uid;
+    const std::optional<uid_t> owner = sharedFolderOwner(folder);
+    return !owner || link.st_uid == ::geteuid() || link.st_uid == *owner;
+}
+
+// Whether another user may have put the file's names in its folder: a
+// second name there may be one planted to reach a file of this user's
+// elsewhere, so no save there writes through it.
+bool othersMayPlantNames(int folder)
+{
+    const std::optional<uid_t> owner = sharedFolderOwner(folder);
+    return owner && *owner != ::geteuid();
 }
 
 void pushNames(std::vector<QByteArray>& rest, const QByteArray& path)
@@ -96,15 +118,16 @@ void pushNames(std::vector<QByteArray>& rest, const QByteArray& path)
     }
 }
 
-// Finds the file a save at the absolute `path` writes, one name at a time.
-// A link anywhere on the way, the last name included, is followed to what
-// it names, which at the end need not be there yet (the save then makes
-// it). 0 or the errno of what stopped the way; a link the rule above
-// refuses stops it as a denied access.
+// Finds the file a save at `path` writes, one name at a time, from the root
+// or the current folder, as the system reads a path: a link anywhere on the
+// way, the last name included, is followed to what it names, which at the
+// end need not be there yet (the save then makes it), and ".." after a
+// link to a folder leads to that folder's parent. 0 or the errno of what
+// stopped the way; a link the rule above refuses stops it as a denied access.
 int reach(const QByteArray& path, Target& target)
 {
     static constexpr int MaxLinks = 40; // as many as the system follows in one path
-    target.folder.reset(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    target.folder.reset(::open(path.startsWith('/') ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (target.folder.get() < 0)
         return errno;
     std::vector<QByteArray> rest; // the names still to go, the next one last
@@ -190,11 +213,13 @@ int fillNewFile(FileDescriptor& file, const QByteArray& bytes)
 }
 
 // The old file rewritten where it is, for a folder that takes no new file,
-// a file of another user's or of a group the user may not give, or a file
-// with more than one name. What the new bytes cover of it is kept, to be put
-// back if a write fails, and it is cut to the new length only once every
-// byte is there.
-std::optional<SaveFailure> saveInPlace(const Target& target, const QByteArray& bytes)
+// a file of another user's, of a group the user may not give or with
+// attributes the new file can't take, or a file with more than one name.
+// Where others may plant names, a file with more than one is refused: it
+// may not be the file the user meant. What the new bytes cover of it is
+// kept, to be put back if a write fails, and it is cut to the new length
+// only once every byte is there.
+std::optional<SaveFailure> saveInPlace(const Target& target, const QByteArray& bytes, bool oneNameOnly)
 {
     FileDescriptor file(
         ::openat(target.folder.get(), target.name.constData(), O_RDWR | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW));
@@ -205,6 +230,8 @@ std::optional<SaveFailure> saveInPlace(const Target& target, const QByteArray& b
         return failureOf(errno);
     if (!S_ISREG(info.st_mode))
         return notRegular();
+    if (oneNameOnly && info.st_nlink > 1)
+        return failureOf(EACCES);
     const qint64 oldSize = info.st_size;
     QByteArray covered(qsizetype(std::min<qint64>(oldSize, bytes.size())), Qt::Uninitialized);
     if (const int err = readAt(file.get(), covered.data(), covered.size()); err != 0)
@@ -240,11 +267,10 @@ bool refused(int err)
 
 std::optional<SaveFailure> SaveFile(const QString& path, const QByteArray& bytes)
 {
-    const QFileInfo info(path);
-    if (info.fileName().isEmpty())
+    if (QFileInfo(path).fileName().isEmpty())
         return failureOf(ENOENT);
     Target target;
-    if (const int err = reach(QFile::encodeName(info.absoluteFilePath()), target); err != 0)
+    if (const int err = reach(QFile::encodeName(path), target); err != 0)
         return failureOf(err);
     const int folder = target.folder.get();
     const char* name = target.name.constData();
@@ -261,26 +287,34 @@ std::optional<SaveFailure> SaveFile(const QString& path, const QByteArray& bytes
     // A new file would be this user's and have one name: another user's file
     // that this user may write keeps its owner, and a file with other names
     // is saved under all of them, only when written where it is (in a
-    // folder with the sticky bit the rename would be refused anyway).
-    if (exists && (old.st_uid != ::geteuid() || old.st_nlink > 1))
-        return saveInPlace(target, bytes);
+    // folder with the sticky bit the rename would be refused anyway). Where
+    // others may plant names, only the name saved to is replaced.
+    const bool oneNameOnly = othersMayPlantNames(folder);
+    const auto inPlace = [&] { return saveInPlace(target, bytes, oneNameOnly); };
+    if (exists && (old.st_uid != ::geteuid() || (old.st_nlink > 1 && !oneNameOnly)))
+        return inPlace();
 
     QByteArray tempName;
     FileDescriptor file(createBeside(target, tempName));
     if (file.get() < 0) {
         const int err = errno;
         if (exists && refused(err))
-            return saveInPlace(target, bytes);
+            return inPlace();
         return failureOf(err);
     }
     if (exists) {
-        // The new file takes the user's main group (or the folder's); a file
-        // shared with a team through its group stays the team's. A group the
-        // user may not give leaves only the write in place.
-        if (::fchown(file.get(), uid_t(-1), old.st_gid) != 0) {
+        // The new file takes the user's main group (or the folder's) and the
+        // folder's default access list: it gets the old file's group and
+        // attributes, its access list among them, so a file shared with a
+        // team or a colleague stays so. The mode comes last: with an access
+        // list its group bits are the list's mask, which the list set and
+        // the mode sets back to the old one. What can't be given leaves
+        // only the write in place.
+        if (::fchown(file.get(), uid_t(-1), old.st_gid) != 0
+            || copyExtendedAttributes(folder, target.name, file.get()) != 0) {
             file.close();
             ::unlinkat(folder, tempName.constData(), 0);
-            return saveInPlace(target, bytes);
+            return inPlace();
         }
         (void)::fchmod(file.get(), old.st_mode & 07777); // the file keeps its mode where the user may set it
     }

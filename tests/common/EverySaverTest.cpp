@@ -7,8 +7,10 @@
 #include "keypad/KeypadSettingsFile.h"
 #include "namecards/NameCardFile.h"
 #include "platform/ErrorEdge.h"
+#include "platform/PrintJob.h"
 #include "support/ErrorText.h"
 #include "support/FakeSettingFields.h"
+#include "support/FileAccess.h"
 #include "support/FileSizeLimit.h"
 #include "support/OrdinaryUser.h"
 #include "support/ReadOnlyFolder.h"
@@ -17,6 +19,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QPrinter>
 
 #include <gtest/gtest.h>
 
@@ -119,6 +122,18 @@ QList<SaverCase> everySaver()
              return shown([&] { list.SaveToContainerFile(path); });
          },
          cannotCreate},
+        {"a print to a PDF file", "tisk.pdf", "%PDF-1.4\n" + QByteArray(30, 'o'),
+         [](const TempFolder&, const QString& path) {
+             QPrinter printer(QPrinter::HighResolution);
+             printer.setOutputFormat(QPrinter::PdfFormat);
+             printer.setOutputFileName(path);
+             return shown([&] {
+                 PrintJob job(printer, QStringLiteral("Tisk nastaven\u00ed VelaDoorPhone"));
+                 job.painter().drawText(QPointF(100, 100), QStringLiteral("Vestibo"));
+                 job.finish();
+             });
+         },
+         unableToWrite},
     };
 }
 
@@ -165,10 +180,11 @@ QStringList filled(const SaverCase& saver)
 // is told which file and why (the close's Config.ini stays silent).
 TEST(EverySaver, AWriteThatStopsPartWayKeepsTheOldFileAndSaysSo)
 {
+    SKIP_WITHOUT_TEMP_FOLDER_FOR(TempFolder::Use::OrdinaryUser);
     for (const SaverCase& saver : everySaver()) {
         for (const Route route : {Route::NewFile, Route::InPlace}) {
             SCOPED_TRACE(testing::Message() << saver.what << (route == Route::InPlace ? ", in place" : ""));
-            const TempFolder dir;
+            const TempFolder dir(TempFolder::Use::OrdinaryUser);
             fill(dir, saver);
             const QString path = dir.file(saver.fileName);
             EXPECT_EQ(saveStoppedPartWay(saver, dir, route), saver.message(path, "Disk full"));
@@ -201,9 +217,10 @@ TEST(EverySaver, ANewFileThatStopsPartWayIsNotLeft)
 // the new file could take its name there; the save must not let it.
 TEST(EverySaver, AFileTheUserMayNotWriteIsRefusedAndKept)
 {
+    SKIP_WITHOUT_TEMP_FOLDER_FOR(TempFolder::Use::OrdinaryUser);
     for (const SaverCase& saver : everySaver()) {
         SCOPED_TRACE(saver.what);
-        const TempFolder dir;
+        const TempFolder dir(TempFolder::Use::OrdinaryUser);
         fill(dir, saver);
         const QString path = dir.file(saver.fileName);
         ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
@@ -223,10 +240,11 @@ TEST(EverySaver, AFileTheUserMayNotWriteIsRefusedAndKept)
 // and the file stays the team's, with its mode.
 TEST(EverySaver, AFileWithATeamsGroupAndASecondNameStaysSo)
 {
+    SKIP_WITHOUT_TEMP_FOLDER_FOR(TempFolder::Use::OrdinaryUser);
     const std::optional<gid_t> team = OrdinaryUser::teamGroup();
     for (const SaverCase& saver : everySaver()) {
         SCOPED_TRACE(saver.what);
-        const TempFolder dir;
+        const TempFolder dir(TempFolder::Use::OrdinaryUser);
         fill(dir, saver);
         const QString path = dir.file(saver.fileName);
         ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(dir.file("second")).constData()), 0);
@@ -252,20 +270,52 @@ TEST(EverySaver, AFileWithATeamsGroupAndASecondNameStaysSo)
     }
 }
 
+// A file of the user's shared with a colleague through an access list, not
+// with the rest of its group, and carrying an attribute of the user's:
+// whatever writes it, the new file keeps the list, the attribute and the
+// mode, so the colleague may still write it and the group may not.
+TEST(EverySaver, AFileSharedThroughAnAccessListStaysShared)
+{
+    SKIP_WITHOUT_TEMP_FOLDER_FOR(TempFolder::Use::OrdinaryUser);
+    static constexpr char Shared[] = "user::rw-,user:4242:rw-,group::r--,mask::rw-,other::---";
+    for (const SaverCase& saver : everySaver()) {
+        SCOPED_TRACE(saver.what);
+        const TempFolder dir(TempFolder::Use::OrdinaryUser);
+        fill(dir, saver);
+        const QString path = dir.file(saver.fileName);
+        if (!FileAccess::setAccessList(path, Shared) || !FileAccess::setUserAttribute(path, "origin", "door 2"))
+            GTEST_SKIP() << "the temporary folder's file system keeps no access lists or user attributes";
+        QString message;
+        {
+            const OrdinaryUser user(OrdinaryUser::folderAndEntries(dir.path()));
+            message = saver.save(dir, path);
+        }
+        EXPECT_EQ(message, "saved");
+        EXPECT_NE(dir.read(saver.fileName), saver.oldBytes);
+        EXPECT_EQ(FileAccess::accessListOf(path), Shared);
+        EXPECT_EQ(FileAccess::userAttribute(path, "origin"), QByteArray("door 2"));
+        struct stat saved = {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &saved), 0);
+        EXPECT_EQ(saved.st_mode & 07777, mode_t(0660));
+        EXPECT_EQ(dir.entries(), filled(saver));
+    }
+}
+
 // A link another user planted in a shared folder (everyone may write it, and
 // it has the sticky bit), pointing at the user's file: whatever writes
 // through it, the save is refused in the same words as any other failure
 // and the user's file stays byte for byte.
 TEST(EverySaver, ALinkAnotherUserPlantedInASharedFolderIsRefused)
 {
+    SKIP_WITHOUT_TEMP_FOLDER_FOR(TempFolder::Use::OrdinaryUser);
     if (!OrdinaryUser::canMakeAnotherUsersFiles())
         GTEST_SKIP() << "only root can make another user's links";
     for (const SaverCase& saver : everySaver()) {
         SCOPED_TRACE(saver.what);
-        const TempFolder home;
+        const TempFolder home(TempFolder::Use::OrdinaryUser);
         home.write(saver.fileName, saver.oldBytes);
         OrdinaryUser::handOver(OrdinaryUser::folderAndEntries(home.path()));
-        const TempFolder shared;
+        const TempFolder shared(TempFolder::Use::OrdinaryUser);
         ASSERT_EQ(::chmod(QFile::encodeName(shared.path()).constData(), 01777), 0);
         writeLogo(shared);
         const QString planted = shared.file(saver.fileName);

@@ -1,6 +1,7 @@
 #include "platform/SaveFile.h"
 
 #include "platform/InOutError.h"
+#include "support/FileAccess.h"
 #include "support/FileSizeLimit.h"
 #include "support/OrdinaryUser.h"
 #include "support/ReadOnlyFolder.h"
@@ -107,10 +108,11 @@ TEST(SaveFile, KeepsTheModeAndFollowsALink)
 // where it is and stays in its group too, with nothing left beside it.
 TEST(SaveFile, KeepsTheGroupOfASharedFile)
 {
+    SKIP_WITHOUT_TEMP_FOLDER_FOR(TempFolder::Use::OrdinaryUser);
     const std::optional<gid_t> team = OrdinaryUser::teamGroup();
     if (!team)
         GTEST_SKIP() << "the user belongs to no group besides its own";
-    TempFolder dir;
+    const TempFolder dir(TempFolder::Use::OrdinaryUser);
     struct Case
     {
         const char* name;
@@ -141,6 +143,44 @@ TEST(SaveFile, KeepsTheGroupOfASharedFile)
         EXPECT_EQ(info.st_mode & 07777, mode_t(0664));
     }
     EXPECT_EQ(dir.entries().size(), qsizetype(cases.size()));
+}
+
+// A file the user shares through an access list, with a colleague and
+// not with the rest of its group, and that carries an attribute of the
+// user's: the save keeps the list, the attribute and the mode, so the
+// colleague may still write it and the group gains nothing (with a list,
+// the mode's group bits are the list's mask, not the group's own rights).
+// A file without a list gets none from the folder's default list.
+TEST(SaveFile, KeepsTheAccessListAndAttributesOfASharedFile)
+{
+    SKIP_WITHOUT_TEMP_FOLDER_FOR(TempFolder::Use::OrdinaryUser);
+    static constexpr char Shared[] = "user::rw-,user:4242:rw-,group::r--,mask::rw-,other::---";
+    const TempFolder dir(TempFolder::Use::OrdinaryUser);
+    dir.write("shared.XDI", "old contents, longer than the new");
+    dir.write("plain.XDI", "old");
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.file("plain.XDI")).constData(), 0640), 0);
+    if (!FileAccess::setAccessList(dir.file("shared.XDI"), Shared)
+        || !FileAccess::setUserAttribute(dir.file("shared.XDI"), "origin", "door 2")
+        || !FileAccess::setDefaultAccessList(dir.path(), "user::rwx,user:4242:rwx,group::rwx,mask::rwx,other::---"))
+        GTEST_SKIP() << "the temporary folder's file system keeps no access lists or user attributes";
+    const ino_t sharedInode = inodeOf(dir.file("shared.XDI"));
+    const ino_t plainInode = inodeOf(dir.file("plain.XDI"));
+    {
+        const OrdinaryUser user(OrdinaryUser::folderAndEntries(dir.path()));
+        EXPECT_EQ(outcome(SaveFile(dir.file("shared.XDI"), "new")), "saved");
+        EXPECT_EQ(outcome(SaveFile(dir.file("plain.XDI"), "new")), "saved");
+    }
+    EXPECT_EQ(dir.read("shared.XDI"), QByteArray("new"));
+    EXPECT_NE(inodeOf(dir.file("shared.XDI")), sharedInode) << "replaced through a new file";
+    EXPECT_EQ(FileAccess::accessListOf(dir.file("shared.XDI")), Shared);
+    EXPECT_EQ(FileAccess::userAttribute(dir.file("shared.XDI"), "origin"), QByteArray("door 2"));
+    EXPECT_EQ(modeOf(dir.file("shared.XDI")), mode_t(0660));
+
+    EXPECT_EQ(dir.read("plain.XDI"), QByteArray("new"));
+    EXPECT_NE(inodeOf(dir.file("plain.XDI")), plainInode);
+    EXPECT_EQ(FileAccess::accessListOf(dir.file("plain.XDI")), "");
+    EXPECT_EQ(modeOf(dir.file("plain.XDI")), mode_t(0640));
+    EXPECT_EQ(dir.entries(), (QStringList{"plain.XDI", "shared.XDI"}));
 }
 
 // A file with several names (hard links), in one folder and in another, is
@@ -175,9 +215,10 @@ TEST(SaveFile, AFileWithSeveralNamesIsSavedUnderEach)
 // Elsewhere another user's link is followed as any link is.
 TEST(SaveFile, ALinkAnotherUserPlantedInASharedFolderIsRefused)
 {
+    SKIP_WITHOUT_TEMP_FOLDER_FOR(TempFolder::Use::OrdinaryUser);
     if (!OrdinaryUser::canMakeAnotherUsersFiles())
         GTEST_SKIP() << "only root can make another user's links";
-    TempFolder dir;
+    const TempFolder dir(TempFolder::Use::OrdinaryUser);
     dir.write("thesis.txt", "old");
     const auto makeFolder = [&](const char* name, mode_t mode) {
         ASSERT_TRUE(QDir(dir.path()).mkdir(name));
@@ -225,6 +266,72 @@ TEST(SaveFile, ALinkAnotherUserPlantedInASharedFolderIsRefused)
     EXPECT_EQ(dir.entries(), (QStringList{"groupOnly", "his", "shared", "thesis.txt", "via.XDI"}));
     EXPECT_EQ(QDir(dir.file("shared")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
               (QStringList{"door.XDI", "home", "mine.XDI", "owners.XDI"}));
+}
+
+// A second name another user planted in a shared folder (everyone may
+// write it, it has the sticky bit, and it is not the user's) for a file of
+// the user's elsewhere: a save there replaces that name only, and the
+// user's file stays as it was. Another user's file with two names there is
+// refused, as it can't be replaced. In a sticky folder of the user's own,
+// every name of a file sees the save, as anywhere else.
+TEST(SaveFile, ASecondNamePlantedInASharedFolderIsNeverWrittenThrough)
+{
+    SKIP_WITHOUT_TEMP_FOLDER_FOR(TempFolder::Use::OrdinaryUser);
+    if (!OrdinaryUser::canMakeAnotherUsersFiles())
+        GTEST_SKIP() << "only root can plant a name in a folder of another user's";
+    const TempFolder dir(TempFolder::Use::OrdinaryUser);
+    for (const char* folder : {"shared", "mine"}) {
+        ASSERT_TRUE(QDir(dir.path()).mkdir(folder));
+        ASSERT_EQ(::chmod(QFile::encodeName(dir.file(folder)).constData(), 01777), 0);
+    }
+    dir.write("thesis.txt", "old");
+    dir.write("his.txt", "old");
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.file("his.txt")).constData(), 0666), 0);
+    addName(dir.file("thesis.txt"), dir.file("shared/door.XDI"));
+    addName(dir.file("thesis.txt"), dir.file("mine/door.XDI"));
+    addName(dir.file("his.txt"), dir.file("shared/his.XDI"));
+    OrdinaryUser::handOver({dir.path(), dir.file("thesis.txt"), dir.file("mine")});
+    OrdinaryUser::handToAnotherUser(dir.file("his.txt"));
+
+    const struct
+    {
+        const char* path;
+        std::string outcome;
+        const char* file; // the file of which the path is a second name
+        QByteArray fileAfter;
+        nlink_t names;
+    } cases[] = {
+        {"shared/door.XDI", "saved", "thesis.txt", "old", 1},
+        {"mine/door.XDI", "saved", "thesis.txt", "new", 2},
+        {"shared/his.XDI", "5: File access denied", "his.txt", "old", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        {
+            const OrdinaryUser user;
+            EXPECT_EQ(outcome(SaveFile(dir.file(c.path), "new")), c.outcome);
+        }
+        EXPECT_EQ(dir.read(c.file), c.fileAfter);
+        EXPECT_EQ(dir.read(c.path), c.outcome == "saved" ? QByteArray("new") : QByteArray("old"));
+        EXPECT_EQ(statOf(dir.file(c.path)).st_nlink, c.names);
+    }
+    EXPECT_EQ(QDir(dir.file("shared")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              (QStringList{"door.XDI", "his.XDI"}));
+}
+
+// A path is read as the system reads it: ".." after a link to a folder
+// leads to the parent of the folder the link names, not back to where the
+// link lies; from the current folder as from the root.
+TEST(SaveFile, DotDotAfterAFolderLinkLeadsWhereTheSystemGoes)
+{
+    const TempFolder dir(TempFolder::Use::ThisUser, true);
+    ASSERT_TRUE(QDir(dir.path()).mkpath("real/inner"));
+    ASSERT_TRUE(QFile::link(dir.file("real/inner"), dir.file("via")));
+    EXPECT_EQ(outcome(SaveFile(dir.file("via/../absolute.ini"), "absolute")), "saved");
+    EXPECT_EQ(outcome(SaveFile("via/../relative.ini", "relative")), "saved");
+    EXPECT_EQ(dir.read("real/absolute.ini"), QByteArray("absolute"));
+    EXPECT_EQ(dir.read("real/relative.ini"), QByteArray("relative"));
+    EXPECT_EQ(dir.entries(), (QStringList{"real", "via"}));
 }
 
 // What fails says why in the run-time's words and changes nothing.
@@ -309,7 +416,8 @@ TEST(SaveFile, ADanglingLinkMakesItsTarget)
 // through a link.
 TEST(SaveFile, AFileTheUserMayNotWriteIsRefusedInAWritableFolder)
 {
-    TempFolder dir;
+    SKIP_WITHOUT_TEMP_FOLDER_FOR(TempFolder::Use::OrdinaryUser);
+    const TempFolder dir(TempFolder::Use::OrdinaryUser);
     dir.write("readonly.ini", "old contents");
     ASSERT_EQ(::chmod(QFile::encodeName(dir.file("readonly.ini")).constData(), 0444), 0);
     ASSERT_TRUE(QFile::link("readonly.ini", dir.file("link.ini")));
@@ -332,9 +440,10 @@ TEST(SaveFile, AFileTheUserMayNotWriteIsRefusedInAWritableFolder)
 // user's too (in the shared folder only the owner may replace it).
 TEST(SaveFile, AnotherUsersFileIsSavedOnlyWhereTheUserMayWriteIt)
 {
+    SKIP_WITHOUT_TEMP_FOLDER_FOR(TempFolder::Use::OrdinaryUser);
     if (!OrdinaryUser::canMakeAnotherUsersFiles())
         GTEST_SKIP() << "only root can make another user's files";
-    TempFolder dir;
+    const TempFolder dir(TempFolder::Use::OrdinaryUser);
     ASSERT_TRUE(QDir(dir.path()).mkdir("shared"));
     ASSERT_EQ(::chmod(QFile::encodeName(dir.file("shared")).constData(), 01777), 0);
     const struct
@@ -379,7 +488,8 @@ TEST(SaveFile, AnotherUsersFileIsSavedOnlyWhereTheUserMayWriteIt)
 // write is rewritten in place; anything else fails and stays as it was.
 TEST(SaveFile, AReadOnlyFolderTakesTheSaveOnlyIntoAWritableFile)
 {
-    TempFolder dir;
+    SKIP_WITHOUT_TEMP_FOLDER_FOR(TempFolder::Use::OrdinaryUser);
+    const TempFolder dir(TempFolder::Use::OrdinaryUser);
     dir.write("longer.ini", "old contents, longer than the new");
     dir.write("shorter.ini", "old");
     dir.write("readonly.ini", "old contents");
@@ -408,6 +518,7 @@ TEST(SaveFile, AReadOnlyFolderTakesTheSaveOnlyIntoAWritableFile)
 // whether the write stopped inside the old length or beyond it.
 TEST(SaveFile, AWriteThatStopsPartWayKeepsTheOldFile)
 {
+    SKIP_WITHOUT_TEMP_FOLDER_FOR(TempFolder::Use::OrdinaryUser);
     enum class Route { NewFile, ReadOnlyFolder, SecondName };
     const QByteArray oldBytes = "[Setup]\r\nLang=English.lng\r\nColor=3\r\n";
     const QByteArray newBytes = "[Setup]\r\nLang=Cesky.lng\r\n" + QByteArray(200, ';');
@@ -423,7 +534,7 @@ TEST(SaveFile, AWriteThatStopsPartWayKeepsTheOldFile)
     for (const auto& [route, what] : routes) {
         for (const rlim_t limit : {rlim_t(16), rlim_t(oldBytes.size() + 20)}) {
             SCOPED_TRACE(testing::Message() << what << ", limit " << limit);
-            TempFolder dir;
+            const TempFolder dir(TempFolder::Use::OrdinaryUser);
             dir.write("Config.ini", oldBytes);
             QStringList names{"Config.ini"};
             if (route == Route::SecondName) {
