@@ -1,7 +1,7 @@
 // Times the kit's list operations at growing sizes: each operation on n
 // items, for n doubling up to --max (default 65536, the most items a stored
-// list holds; above it the reading cases time the refusal of the count, and
-// an operation the kit refuses at a size shows "refused" there). The growth
+// list holds; an operation the kit refuses at a size, as it refuses to read
+// or write a longer list, shows "refused" there). The growth
 // column is the time at the largest n over the time at half of it: about 2
 // for an operation that takes linear time, about 4 for quadratic.
 // Times are the process's CPU time of the timed step only, the median of
@@ -70,15 +70,12 @@ QByteArray storedList(int n, bool bad)
     return bytes;
 }
 
+// A refusal of the kit reaches the caller.
 void readList(TKitCustomContainer& list, QByteArray bytes)
 {
     QBuffer stream(&bytes);
     stream.open(QIODevice::ReadOnly);
-    try {
-        list.ReadItems(stream, false);
-    } catch (const std::exception&) {
-        // The refusal is what the case times.
-    }
+    list.ReadItems(stream, false);
 }
 
 // A controller with N links attached, owned by the case.
@@ -171,7 +168,16 @@ const Case cases[] = {
     {"list of n: refuse n items, the last bad",
      [](int n) {
          std::shared_ptr<TKitStringList> list = filledList(n);
-         return [list, bytes = storedList(n, true)] { readList(*list, bytes); };
+         // A count the kit refuses is refused before any item is looked at:
+         // then the size is refused, not the bad item.
+         readList(*list, storedList(n, false));
+         return [list, bytes = storedList(n, true)] {
+             try {
+                 readList(*list, bytes);
+             } catch (const KitError&) {
+                 // The bad item's refusal is what the case times.
+             }
+         };
      }},
     {"list: write n items with the table",
      [](int n) {

@@ -20,8 +20,10 @@ bool AdapterLink::attempt(int pauseMs)
     try {
         Link = std::make_unique<TFT232>(Serial);
     } catch (const std::exception&) {
+        openProblem_.note(adapter::lastOpenProblem());
         return false;
     }
+    openProblem_.note({});
     platform::Sleep(pauseMs);
     Link->SetBitMode(0, 0);   // the plain serial interface
     Link->ClearDtr(false);    // DTR set

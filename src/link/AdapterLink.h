@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FT232.h"
+#include "OpenProblemNotice.h"
 
 #include <QString>
 
@@ -8,7 +9,8 @@
 
 // The transfer window's link to the adapter: the connect step, the drain
 // step's reopen and the release at the end of an exchange. The main windows
-// read AdapterName and Connected.
+// read AdapterName and Connected. Why an open fails, where the system says,
+// goes to the standard error output (OpenProblemNotice).
 class AdapterLink
 {
 public:
@@ -36,4 +38,6 @@ public:
 private:
     // One open and set-up; false when the open raised.
     bool attempt(int pauseMs);
+
+    OpenProblemNotice openProblem_;
 };

@@ -4,11 +4,15 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
+#include <QSpacerItem>
 
 #include <algorithm>
 
@@ -61,6 +65,24 @@ protected:
     }
 };
 
+// Qt sizes a box for its text and estimates the title with a font and a
+// margin of its own, too small for a window manager's bold title and its
+// buttons: a short message under a long title showed the title cut short.
+// A row as wide as the title bar needs widens the box; Qt still works out
+// its height for that width. Half the screen stays within the width Qt
+// allows a box, so its own size rules never clash with the row.
+void fitTitle(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    const int most = std::min(box.screen()->availableGeometry().width() / 2, 1000);
+    const int width = std::min(TitleBarWidth(box.windowTitle()), most);
+    const QMargins margins = box.contentsMargins() + grid->contentsMargins();
+    grid->addItem(new QSpacerItem(width - margins.left() - margins.right(), 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 class QtProvider final : public Provider
 {
 public:
@@ -69,6 +91,7 @@ public:
         QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text,
                         QMessageBox::Ok, owner());
         box.setTextFormat(Qt::PlainText); // texts from language files are never markup
+        fitTitle(box);
         placement::keepCentred(box, placement::Area::Parent);
         box.exec();
     }
@@ -82,6 +105,7 @@ public:
                            | Qt::MSWindowsFixedSizeDialogHint);
         YesOrNoOnly yesOrNo;
         box.installEventFilter(&yesOrNo);
+        fitTitle(box);
         placement::keepCentred(box, placement::Area::Parent);
         return box.exec() == QMessageBox::Yes;
     }
@@ -141,6 +165,18 @@ Provider*& current()
 }
 
 } // namespace
+
+int TitleBarWidth(const QString& title)
+{
+    QFont font = QApplication::font();
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    // The title bar's font is often another sans face, a sixth wider than
+    // the application's: a quarter more covers it. A centred title keeps
+    // clear of the buttons on both sides, so the three buttons with their
+    // gaps, about five lines' height, count twice.
+    return metrics.horizontalAdvance(title) * 5 / 4 + 10 * metrics.height();
+}
 
 void setProvider(Provider* provider)
 {

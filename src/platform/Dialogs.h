@@ -52,6 +52,14 @@ std::optional<QString> RunFileDialog(const FileDialogRequest& request);
 // The print dialog; false when the user cancels.
 bool RunPrintDialog(QPrinter& printer);
 
+// How wide a box must be for the window manager to show its whole title.
+// The title bar's font is the window manager's own, so this estimates it
+// from the application's font made bold (title fonts are bold and no larger,
+// as a rule, but may be a wider face), with room for the bar's icon and
+// buttons. Message boxes and questions are at least this wide, up to half
+// the screen or 1000 pixels.
+int TitleBarWidth(const QString& title);
+
 // Installs a provider (tests); nullptr restores the real dialogs. The caller
 // keeps ownership.
 void setProvider(Provider* provider);

@@ -167,6 +167,11 @@ TEST_F(Startup, WithoutAdapterTheStatusBarShowsHyphensAndNoMessage)
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
+TEST_F(Startup, AnUnusableAdapterIsExplainedOnceOnTheStandardErrorOutput)
+{
+    expectAnUnusableAdapterIsExplainedOnce(adapter, [this] { return main().Nastve1; });
+}
+
 TEST_F(Startup, ATooShortArgumentKeepsTheStoredValues)
 {
     start("a.XDI");

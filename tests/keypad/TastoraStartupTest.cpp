@@ -146,6 +146,11 @@ TEST_F(TastoraStartup, WithoutAdapterTheStatusBarShowsHyphensAndNoMessage)
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
+TEST_F(TastoraStartup, AnUnusableAdapterIsExplainedOnceOnTheStandardErrorOutput)
+{
+    expectAnUnusableAdapterIsExplainedOnce(adapter, [this] { return main().Read1; });
+}
+
 TEST_F(TastoraStartup, ArgumentsThatAreNoSettingsFile)
 {
     struct Case

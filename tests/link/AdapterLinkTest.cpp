@@ -1,7 +1,10 @@
 #include "link/AdapterLink.h"
 #include "link/testing/FakeAdapter.h"
+#include "support/CapturedStandardError.h"
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 namespace {
 
@@ -156,6 +159,49 @@ TEST_F(AdapterLinkTest, FailedReopenShowsEightHyphens)
     EXPECT_FALSE(link.Connected);
     EXPECT_EQ(link.AdapterName, QStringLiteral("--------"));
     EXPECT_FALSE(stopped);
+}
+
+TEST_F(AdapterLinkTest, WhyTheAdapterCantBeOpenedIsWrittenOnceForEachNewReason)
+{
+    const QString denied = QStringLiteral("No permission to use /dev/ttyUSB0 (owner root, group dialout, mode rw-rw----)");
+    const QString held = QStringLiteral("/dev/ttyUSB0 is in use by another program");
+    enum class Open { Unusable, Missing, Works };
+    enum class Step { Connect, Reopen };
+    const struct
+    {
+        const char* what;
+        Open open;
+        QString problem;
+        Step step;
+        bool written;
+    } steps[] = {
+        {"both tries of the connect, one line", Open::Unusable, denied, Step::Connect, true},
+        {"the next poll", Open::Unusable, denied, Step::Connect, false},
+        {"the drain step's reopen", Open::Unusable, denied, Step::Reopen, false},
+        {"another reason", Open::Unusable, held, Step::Connect, true},
+        {"unplugged: nothing to say", Open::Missing, {}, Step::Connect, false},
+        {"plugged in again, still held", Open::Unusable, held, Step::Connect, true},
+        {"opened", Open::Works, {}, Step::Connect, false},
+        {"held again after it worked", Open::Unusable, held, Step::Reopen, true},
+        {"and polled", Open::Unusable, held, Step::Connect, false},
+    };
+    const QString prefix = QString::fromLocal8Bit(program_invocation_short_name)
+                           + QStringLiteral(": the Orvex adapter can't be opened: ");
+    QStringList expected;
+    CapturedStandardError captured;
+    for (const auto& step : steps) {
+        fake.failOpens(step.open == Open::Works ? 0 : -1,
+                       step.open == Open::Unusable ? adapter::DeviceNotUsable : adapter::DeviceNotFound, step.problem);
+        bool stopped = false;
+        if (step.step == Step::Reopen)
+            link.reopen();
+        else
+            link.pripojporty(stopped);
+        if (step.written)
+            expected << prefix + step.problem;
+    }
+    const QStringList lines = QString::fromLocal8Bit(captured.take()).split(u'\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(lines.filter(prefix), expected);
 }
 
 } // namespace

@@ -4,9 +4,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFontMetrics>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -32,6 +34,7 @@ protected:
         QStringList buttons; // captions without their hot-key markers, in the box's order
         QString defaultButton;
         QRect frame;
+        int width = 0;
     };
 
     // Runs `open`, which shows a modal box, and runs `act` on the box once it
@@ -62,6 +65,7 @@ protected:
             if (box.defaultButton())
                 shown.defaultButton = box.defaultButton()->text().remove(u'&');
             shown.frame = box.frameGeometry();
+            shown.width = box.width();
             box.button(answer)->click();
         });
         return shown;
@@ -202,4 +206,32 @@ TEST_F(QtDialogs, WithoutAnActiveWindowABoxBelongsToTheMainWindow)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&tool));
     const Shown shown = whileOpen([] { dialogs::ShowMessage(QStringLiteral("Soubor")); }, QMessageBox::Ok);
     EXPECT_LE((shown.frame.center() - window.frameGeometry().center()).manhattanLength(), 2);
+}
+
+TEST_F(QtDialogs, AShortTextLeavesRoomForTheWholeTitle)
+{
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    const int half = QApplication::primaryScreen()->availableGeometry().width() / 2;
+    const QString titles[] = {
+        QStringLiteral("Vela Keyboard"),
+        QStringLiteral("VelaDoorPhone - nastavení dveřní jednotky"),
+        QString(200, u'W'), // wider than half the screen
+    };
+    for (const QString& title : titles) {
+        SCOPED_TRACE(title.toStdString());
+        QCoreApplication::setApplicationName(title);
+        const Shown shown[] = {
+            whileOpen([] { dialogs::ShowMessage(QStringLiteral("OK")); }, QMessageBox::Ok),
+            whileOpen([&] { dialogs::AskYesNo(QStringLiteral("Ano?"), title, true); }, QMessageBox::Yes),
+        };
+        // The title in the application's font made bold, centred between
+        // three buttons a line high each on either side.
+        const int needed = std::min(metrics.horizontalAdvance(title) + 6 * metrics.height(), half);
+        for (const Shown& box : shown) {
+            EXPECT_GE(box.width, needed);
+            EXPECT_GE(box.width, std::min(dialogs::TitleBarWidth(title), half));
+        }
+    }
 }

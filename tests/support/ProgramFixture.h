@@ -2,7 +2,9 @@
 
 #include "common/ProgramSetup.h"
 #include "common/StatusBar.h"
+#include "link/testing/FakeAdapter.h"
 #include "platform/IniFile.h"
+#include "support/CapturedStandardError.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 
@@ -19,6 +21,7 @@
 #include <memory>
 #include <vector>
 
+#include <cerrno>
 #include <sys/stat.h>
 
 // One program's windows (VestiboProgram or TastoraProgram) in a working
@@ -343,6 +346,29 @@ protected:
             {"Konec", [this] { main().Konec1->trigger(); }},
             {"the other program", [item = std::move(otherProgramItem)] { item()->trigger(); }},
         };
+    }
+
+    // An adapter that is there but may not be used: the window says only
+    // "Chyba komunikace", as it does for no adapter at all, and whoever
+    // started the program from a terminal reads why on the standard error
+    // output, once over the start's connect, the status-bar reconnects and
+    // a read from the device.
+    void expectAnUnusableAdapterIsExplainedOnce(FakeAdapter& adapter, std::function<QAction*()> readItem)
+    {
+        const QString reason = QStringLiteral("No permission to use /dev/ttyUSB0 (owner root, group dialout, mode rw-rw----)");
+        adapter.failOpens(-1, adapter::DeviceNotUsable, reason);
+        CapturedStandardError captured;
+        start();
+        firstTick();
+        main().StatusBar1Click();
+        main().StatusBar1Click();
+        readItem()->trigger();
+        const QStringList lines = QString::fromLocal8Bit(captured.take()).split(u'\n', Qt::SkipEmptyParts);
+        EXPECT_EQ(dialogs.messages, QStringList{"Chyba komunikace"});
+        EXPECT_GE(adapter.openAttempts(), 6);
+        EXPECT_EQ(lines.filter(reason),
+                  QStringList{QString::fromLocal8Bit(program_invocation_short_name)
+                              + QStringLiteral(": the Orvex adapter can't be opened: ") + reason});
     }
 
     void activate()
