@@ -17,10 +17,12 @@
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 
 namespace {
@@ -533,10 +535,18 @@ void TKitCustomControl::focusOutEvent(QFocusEvent* event)
 
 void TKitCustomControl::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && !drag_
-        && BeginMouseDrag(event->position().toPoint(), event->globalPosition().toPoint())) {
-        event->accept();
-        return;
+    if (event->button() == Qt::LeftButton) {
+        // The last drag's release went elsewhere (a popup took the mouse).
+        if (drag_) {
+            const QPointer<TKitCustomControl> alive(this);
+            EndMouseDrag(DragEnd::Dropped);
+            if (!alive)
+                return;
+        }
+        if (BeginMouseDrag(event->position().toPoint(), event->globalPosition().toPoint())) {
+            event->accept();
+            return;
+        }
     }
     QGroupBox::mousePressEvent(event);
 }
@@ -550,7 +560,7 @@ void TKitCustomControl::mouseMoveEvent(QMouseEvent* event)
     }
     // The release went elsewhere (a window took the mouse).
     if (!(event->buttons() & Qt::LeftButton)) {
-        EndMouseDrag();
+        EndMouseDrag(DragEnd::Dropped);
         return;
     }
     // Never so small that the band can't be caught again.
@@ -563,19 +573,11 @@ void TKitCustomControl::mouseMoveEvent(QMouseEvent* event)
 void TKitCustomControl::mouseReleaseEvent(QMouseEvent* event)
 {
     if (drag_ && event->button() == Qt::LeftButton) {
-        EndMouseDrag();
+        EndMouseDrag(DragEnd::Dropped);
         event->accept();
         return;
     }
     QGroupBox::mouseReleaseEvent(event);
-}
-
-void TKitCustomControl::hideEvent(QHideEvent* event)
-{
-    QGroupBox::hideEvent(event);
-    // A hidden control hears no release.
-    if (drag_)
-        EndMouseDrag();
 }
 
 QRect TKitCustomControl::DragArea() const
@@ -607,17 +609,38 @@ bool TKitCustomControl::BeginMouseDrag(QPoint point, QPoint globalPoint)
     return true;
 }
 
-void TKitCustomControl::EndMouseDrag()
+void TKitCustomControl::EndMouseDrag(DragEnd end)
 {
     const MouseDrag drag = StopMouseDrag();
+    // A window that closes takes the drag with it: the moved event would run
+    // inside its close, or inside its destructor after its own data went.
+    // The control goes back, so it is where the program last heard of it.
+    if (end == DragEnd::GivenUp || window()->isHidden()) {
+        setGeometry(drag.start);
+        return;
+    }
     // A press that moved nothing is no move.
     if (drag.code == htCaption && geometry().topLeft() != drag.start.topLeft())
         DoMoved();
 }
 
-void TKitCustomControl::CancelMouseDrag()
+bool TKitCustomControl::EndsMouseDrag(const QEvent& event) const
 {
-    setGeometry(StopMouseDrag().start);
+    switch (event.type()) {
+    // Another window took the keyboard and the mouse, or this one closes.
+    case QEvent::WindowDeactivate:
+    // A modal window took them.
+    case QEvent::WindowBlocked:
+    // The control, an ancestor or the window was hidden; a reparented
+    // control is hidden too.
+    case QEvent::Hide:
+        return true;
+    // A disabled control is told of no mouse button.
+    case QEvent::EnabledChange:
+        return !isEnabled();
+    default:
+        return false;
+    }
 }
 
 TKitCustomControl::MouseDrag TKitCustomControl::StopMouseDrag()
@@ -653,9 +676,8 @@ bool TKitCustomControl::event(QEvent* event)
         DoThemeChanged();
         return true;
     }
-    // Another window took the keyboard and the mouse: the drag ends there.
-    if (event->type() == QEvent::WindowDeactivate && drag_)
-        EndMouseDrag();
+    if (drag_ && EndsMouseDrag(*event))
+        EndMouseDrag(DragEnd::Dropped);
     const bool handled = QGroupBox::event(event);
     // The group box puts its own margins back on a title, font or style
     // change: the kit's child area holds.
@@ -669,8 +691,14 @@ bool TKitCustomControl::eventFilter(QObject* watched, QEvent* event)
     // During a drag Esc is the drag's, before any shortcut takes it.
     if (drag_ && (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)
         && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        // The button went up where the control could not hear it (a popup
+        // took the mouse): the drag is over, and the key is not its.
+        if (!(QGuiApplication::mouseButtons() & Qt::LeftButton)) {
+            EndMouseDrag(DragEnd::Dropped);
+            return QGroupBox::eventFilter(watched, event);
+        }
         if (event->type() == QEvent::KeyPress)
-            CancelMouseDrag();
+            EndMouseDrag(DragEnd::GivenUp);
         event->accept();
         return true;
     }

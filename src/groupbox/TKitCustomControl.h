@@ -179,7 +179,6 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -199,10 +198,14 @@ private:
     // The global point Global in DragArea's coordinates.
     QPoint DragPoint(QPoint global) const;
     bool BeginMouseDrag(QPoint point, QPoint globalPoint);
-    // The drag ends where it is, with the moved event for a move.
-    void EndMouseDrag();
-    // The drag is given up: the control goes back where it was.
-    void CancelMouseDrag();
+    // How a drag under way ends: dropped where it is, with the moved event
+    // for a move, or given up, the control back where it was.
+    enum class DragEnd { Dropped, GivenUp };
+    // Every end of a drag but the control's own destruction comes here.
+    void EndMouseDrag(DragEnd end);
+    // Event ends a drag under way where it is: the control can no longer
+    // hear the release.
+    bool EndsMouseDrag(const QEvent& event) const;
     // Ends the drag under way and gives it back.
     MouseDrag StopMouseDrag();
     // The sizing cursor over the border band of a sizeable control.

@@ -19,14 +19,18 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCursor>
+#include <QDialog>
 #include <QEnterEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QScreen>
 #include <QStyle>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -337,6 +341,20 @@ TEST_F(ControlBase, AThemeChangeReachesThePanelsChildren)
 
 namespace {
 
+// A window with data of its own, which the panel's moved handler writes: a
+// handler run after the window went writes freed memory, which the sanitizer
+// build reports.
+struct DragWindow : QWidget
+{
+    // The panel's places the window was told of, from its first.
+    std::vector<QPoint> places;
+    // Its close is refused.
+    bool kept = false;
+
+protected:
+    void closeEvent(QCloseEvent* event) override { event->setAccepted(!kept); }
+};
+
 // A kit panel and a sibling made after it (so above it) in an area of 400 x
 // 300, shown with 300 pixels of window around the area, so that the mouse
 // can reach them and go well past the area's edges. Points are the area's.
@@ -344,15 +362,17 @@ struct MouseWindow
 {
     MouseWindow()
     {
-        window.resize(1000, 900);
+        window->resize(1000, 900);
         area->setGeometry(300, 300, 400, 300);
         panel->setGeometry(50, 50, 100, 60);
         sibling->setGeometry(300, 200, 20, 20);
-        panel->SetOnMoved([this](QObject* sender) {
+        window->places.push_back(panel->pos());
+        panel->SetOnMoved([this, own = window.get()](QObject* sender) {
             EXPECT_EQ(sender, panel);
+            own->places.push_back(panel->pos());
             ++moved;
         });
-        window.show();
+        window->show();
         // What the window system still holds for earlier windows (a pointer
         // an earlier test moved) arrives now, not in the middle of a drag.
         QCoreApplication::processEvents();
@@ -367,22 +387,22 @@ struct MouseWindow
         lead(from, to);
         release(to);
     }
-    void press(QPoint at) { QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, area->mapToParent(at)); }
+    void press(QPoint at) { QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, area->mapToParent(at)); }
     void lead(QPoint from, QPoint to)
     {
         movingWhileDragged = false;
         for (int step = 1; step <= 4; ++step) {
-            QTest::mouseMove(window.windowHandle(), area->mapToParent(from + (to - from) * step / 4));
+            QTest::mouseMove(window->windowHandle(), area->mapToParent(from + (to - from) * step / 4));
             movingWhileDragged = movingWhileDragged || (panel && panel->MovedByMouse());
         }
     }
     void release(QPoint at)
     {
-        QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, area->mapToParent(at));
+        QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, area->mapToParent(at));
     }
 
-    QWidget window;
-    QWidget* area = new QWidget(&window);
+    std::unique_ptr<DragWindow> window = std::make_unique<DragWindow>();
+    QWidget* area = new QWidget(window.get());
     TKitCustomPanel* panel = new TKitCustomPanel(area);
     QWidget* sibling = new QWidget(area);
     int moved = 0;
@@ -609,12 +629,18 @@ struct KeyboardWindow : MouseWindow
     {
         edit->setGeometry(300, 20, 80, 20);
         edit->show();
-        auto* close = new QAction(&window);
+        auto* close = new QAction(window.get());
         close->setShortcut(Qt::Key_Escape);
-        window.addAction(close);
+        window->addAction(close);
         QObject::connect(close, &QAction::triggered, [this] { ++escapes; });
-        window.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        activate();
+    }
+    // The window active again, with the keyboard in the edit field.
+    void activate()
+    {
+        window->show();
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
         edit->setFocus();
     }
     void escape() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }
@@ -681,12 +707,39 @@ TEST_F(ControlBase, EveryEndOfADragGivesTheKeyboardBack)
              other.activateWindow();
              EXPECT_TRUE(QTest::qWaitForWindowActive(&other));
              other.hide();
-             window.window.activateWindow();
-             EXPECT_TRUE(QTest::qWaitForWindowActive(&window.window));
-             window.edit->setFocus();
+             window.activate();
          },
          true},
         {"hidden", [](KeyboardWindow& window) { window.panel->hide(); }, true},
+        {"parent hidden",
+         [](KeyboardWindow& window) {
+             window.area->hide();
+             window.area->show();
+             window.edit->setFocus();
+         },
+         true},
+        {"reparented", [](KeyboardWindow& window) { window.panel->setParent(window.sibling); }, true},
+        // A disabled control is told of no release.
+        {"disabled", [](KeyboardWindow& window) { window.panel->setEnabled(false); }, true},
+        {"parent disabled",
+         [](KeyboardWindow& window) {
+             window.area->setEnabled(false);
+             window.area->setEnabled(true);
+             window.edit->setFocus();
+         },
+         true},
+        {"modal window",
+         [](KeyboardWindow& window) {
+             QDialog dialog(window.window.get());
+             dialog.setAttribute(Qt::WA_ShowWithoutActivating);
+             dialog.setModal(true);
+             dialog.show();
+             // Over before the dialog is active, if it ever is.
+             EXPECT_FALSE(window.panel->MovedByMouse());
+             dialog.hide();
+             window.activate();
+         },
+         true},
         {"freed",
          [](KeyboardWindow& window) {
              delete window.panel;
@@ -708,6 +761,108 @@ TEST_F(ControlBase, EveryEndOfADragGivesTheKeyboardBack)
         if (!c.released)
             window.release(QPoint(200, 200));
         EXPECT_EQ(window.moved, c.kept ? 1 : 0) << c.way;
+        window.escape();
+        EXPECT_EQ(window.escapes, 1) << c.way;
+    }
+}
+
+TEST_F(ControlBase, AWindowThatClosesOrGoesTakesTheDragWithoutTheMovedEvent)
+{
+    const struct
+    {
+        const char* way;
+        std::function<void(KeyboardWindow&)> end;
+    } cases[] = {
+        {"closed", [](KeyboardWindow& window) { window.window->close(); }},
+        {"application quits",
+         [](KeyboardWindow&) {
+             QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+             QApplication::exec();
+         }},
+        {"freed", [](KeyboardWindow& window) { window.window.reset(); }},
+    };
+    for (const auto& c : cases) {
+        KeyboardWindow window;
+        window.panel->SetMovable(true);
+        window.press(QPoint(100, 80));
+        window.lead(QPoint(100, 80), QPoint(120, 90));
+        c.end(window);
+        EXPECT_EQ(window.moved, 0) << c.way;
+        if (!window.window) {
+            // The button goes up over another window, which has the keyboard.
+            KeyboardWindow next;
+            next.release(QPoint(120, 90));
+            next.escape();
+            EXPECT_EQ(next.escapes, 1) << c.way;
+            continue;
+        }
+        // Back where the program last heard of it.
+        EXPECT_EQ(window.panel->geometry(), QRect(50, 50, 100, 60)) << c.way;
+        EXPECT_FALSE(window.panel->MovedByMouse()) << c.way;
+        window.activate();
+        window.lead(QPoint(120, 90), QPoint(200, 200));
+        window.release(QPoint(200, 200));
+        EXPECT_EQ(window.panel->geometry(), QRect(50, 50, 100, 60)) << c.way;
+        EXPECT_EQ(window.moved, 0) << c.way;
+        window.escape();
+        EXPECT_EQ(window.escapes, 1) << c.way;
+    }
+}
+
+TEST_F(ControlBase, ARefusedCloseLeavesTheDragGoing)
+{
+    KeyboardWindow window;
+    window.window->kept = true;
+    window.panel->SetMovable(true);
+    window.press(QPoint(100, 80));
+    window.lead(QPoint(100, 80), QPoint(120, 90));
+    window.window->close();
+    window.lead(QPoint(120, 90), QPoint(130, 100));
+    window.release(QPoint(130, 100));
+    EXPECT_EQ(window.panel->geometry(), QRect(80, 70, 100, 60));
+    EXPECT_EQ(window.moved, 1);
+}
+
+TEST_F(ControlBase, ADragWhoseReleaseWentElsewhereEndsAtTheNextEscOrPress)
+{
+    const struct
+    {
+        const char* way;
+        std::function<void(KeyboardWindow&, QMenu&)> next;
+        // Where the panel ends and how often it was moved.
+        QRect result;
+        int moved;
+    } cases[] = {
+        // The key is the popup's.
+        {"Esc",
+         [](KeyboardWindow&, QMenu& menu) {
+             QTest::keyClick(&menu, Qt::Key_Escape);
+             EXPECT_FALSE(menu.isVisible());
+         },
+         {70, 60, 100, 60},
+         1},
+        // A drag of its own, from where the panel is now.
+        {"press",
+         [](KeyboardWindow& window, QMenu& menu) {
+             menu.hide();
+             window.drag(QPoint(150, 100), QPoint(160, 110));
+         },
+         {80, 70, 100, 60},
+         2},
+    };
+    for (const auto& c : cases) {
+        KeyboardWindow window;
+        window.panel->SetMovable(true);
+        window.press(QPoint(100, 80));
+        window.lead(QPoint(100, 80), QPoint(120, 90));
+        // A popup takes the mouse, and with it the release.
+        QMenu menu(window.window.get());
+        menu.addAction(QStringLiteral("Item"));
+        menu.popup(window.window->mapToGlobal(QPoint(800, 50)));
+        window.release(QPoint(120, 90));
+        c.next(window, menu);
+        EXPECT_EQ(window.panel->geometry(), c.result) << c.way;
+        EXPECT_EQ(window.moved, c.moved) << c.way;
         window.escape();
         EXPECT_EQ(window.escapes, 1) << c.way;
     }
