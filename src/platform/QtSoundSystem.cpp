@@ -40,6 +40,9 @@ private:
 class QtSoundSystem final : public SoundSystem
 {
 public:
+    // libpulse fails a request that the server leaves unanswered for 30 s,
+    // and Qt's sink then waits for ever for a stream that will never be ready.
+    std::chrono::milliseconds lostAfter() const override { return std::chrono::seconds(35); }
     int outputDeviceCount() override { return int(QMediaDevices::audioOutputs().size()); }
 
     std::unique_ptr<SoundSink> openDefaultOutput(const QAudioFormat& format, qint64 bufferBytes) override

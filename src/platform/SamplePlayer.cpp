@@ -71,7 +71,7 @@ int SamplePlayer::outputDeviceCount()
 {
     const auto count = std::make_shared<std::atomic<int>>(0);
     const bool done = runOnSoundThread([system = system_, count] { *count = system->outputDeviceCount(); },
-                                       limits_.allowance);
+                                       limits_.allowance, system_->lostAfter());
     return done ? count->load() : 0;
 }
 
@@ -88,7 +88,7 @@ void SamplePlayer::playFileSync(const QString& path)
     const auto progress = std::make_shared<std::atomic<Progress>>(Progress::Opening);
     runOnSoundThread([system = system_, sample = *sample, deadline, progress] {
         playWhole(*system, sample, deadline, *progress);
-    }, bound);
+    }, bound, system_->lostAfter());
     if (progress->load() != Progress::Started)
         QApplication::beep();
 }

@@ -20,7 +20,11 @@ struct PlayLimits
 // Plays checked WAV samples through a sound system, whose calls all run on a
 // sound thread. A play or query whose limit passes is given up: a play that
 // had not started gives the alert as an output that refuses it does, one
-// that had started is cut; a query finds no device.
+// that had started is cut; a query finds no device. While a call given up is
+// still held in the sound system, a play gives the alert and a query finds
+// no device at once, until the call comes back or the sound system's time
+// for it has passed. The alert is the window system's bell, which never goes
+// through the sound system, so it is given even then.
 class SamplePlayer final : public Player
 {
 public:

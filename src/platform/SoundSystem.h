@@ -4,6 +4,7 @@
 
 #include <QAudioFormat>
 
+#include <chrono>
 #include <memory>
 
 // The machine's sound output as the player uses it. Any of its calls may
@@ -26,6 +27,10 @@ class SoundSystem
 {
 public:
     virtual ~SoundSystem() = default;
+    // How long a call it holds may still come back. A call held longer is
+    // taken as lost for good: the sound server has given up on it, and the
+    // library may then wait for ever. A constant; it never waits.
+    virtual std::chrono::milliseconds lostAfter() const = 0;
     virtual int outputDeviceCount() = 0;
     // An output to the default device for sound in `format`, asking for a
     // buffer of `bufferBytes`; nothing when there is no default device or it

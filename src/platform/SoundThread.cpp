@@ -35,10 +35,12 @@ struct Worker
     QThread thread;
     QObject context; // jobs are queued to it
     std::atomic<bool> busy = false;
+    QDeadlineTimer lostAt; // when its job is taken as lost for good
     bool lingering = false; // did not end with the application
 };
 
-// Every sound thread not yet ended. A worker is deleted only once its thread
+// Every sound thread not yet ended: the last one takes the calls, the ones
+// before it hold jobs taken as lost. A worker is deleted only once its thread
 // has ended: a QThread destroyed while it runs ends the program.
 std::vector<Worker*>& workers()
 {
@@ -97,29 +99,49 @@ void endSoundThreads()
         guardTheExit();
 }
 
-Worker& idleWorker()
+// The thread for the next call; none while the last call is still held in
+// the sound system and may yet come back.
+Worker* threadForCall()
 {
-    const auto idle = std::find_if(workers().begin(), workers().end(), [](const Worker* w) { return !w->busy.load(); });
-    if (idle != workers().end())
-        return **idle;
-    if (workers().empty())
+    std::vector<Worker*>& all = workers();
+    if (all.empty()) {
         qAddPostRoutine(endSoundThreads);
-    workers().push_back(new Worker);
-    return *workers().back();
+    } else {
+        Worker* const last = all.back();
+        // Lost jobs that came back after all have ended their threads.
+        std::erase_if(all, [last](Worker* w) {
+            if (w == last || !w->thread.isFinished())
+                return false;
+            delete w;
+            return true;
+        });
+        const bool busy = last->busy.load();
+        if (last->lingering || (busy && !last->lostAt.hasExpired()))
+            return nullptr;
+        if (!busy)
+            return last;
+        // Its thread ends should the job ever come back.
+        last->thread.quit();
+    }
+    all.push_back(new Worker);
+    return all.back();
 }
 
 } // namespace
 
-bool runOnSoundThread(std::function<void()> job, std::chrono::milliseconds bound)
+bool runOnSoundThread(std::function<void()> job, std::chrono::milliseconds bound, std::chrono::milliseconds lostAfter)
 {
-    Worker& worker = idleWorker();
-    worker.busy = true;
+    Worker* const worker = threadForCall();
+    if (!worker)
+        return false;
+    worker->busy = true;
+    worker->lostAt.setRemainingTime(lostAfter);
     QEventLoop loop;
     const auto call = std::make_shared<Call>();
     call->waiting = &loop;
-    QMetaObject::invokeMethod(&worker.context, [job = std::move(job), call, &worker] {
+    QMetaObject::invokeMethod(&worker->context, [job = std::move(job), call, worker] {
         job();
-        worker.busy = false;
+        worker->busy = false;
         const std::lock_guard lock(call->mutex);
         call->done = true;
         if (call->waiting)

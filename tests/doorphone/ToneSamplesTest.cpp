@@ -77,11 +77,15 @@ TEST_F(ToneSamples, EachButtonPlaysItsFileFromTheWorkingFolder)
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
-TEST_F(HeldToneSamples, ASampleWhoseOutputNeverStartsGivesTheDialogBack)
+// The first click's play is held; the clicks after it give up at once rather
+// than each wait in the sound system in turn.
+TEST_F(HeldToneSamples, ASampleWhoseOutputNeverStartsGivesTheDialogBackAndHoldsItOnce)
 {
     start();
-    ASSERT_TRUE(QFile::copy(QStringLiteral(SHIPPED_WORK_DIR "/PickUp.WAV"), dir.file("PickUp.WAV")));
-    system->holdStarts(1);
+    for (int i = 1; i <= 10; ++i)
+        ASSERT_TRUE(QFile::copy(QStringLiteral(SHIPPED_WORK_DIR "/") + doorphone::TForm3::soundFile(i),
+                                dir.file(doorphone::TForm3::soundFile(i))));
+    system->holdStarts(10);
     auto* samples = program->forms().Form3;
     // The device query already runs the event loop, before the dialog is up.
     QTimer whenShown;
@@ -89,7 +93,8 @@ TEST_F(HeldToneSamples, ASampleWhoseOutputNeverStartsGivesTheDialogBack)
         if (!samples->isVisible())
             return;
         whenShown.stop();
-        samples->Buttons.first()->click();
+        for (QPushButton* b : samples->Buttons)
+            b->click();
         samples->Button11->click();
     });
     whenShown.start(0);
@@ -98,6 +103,7 @@ TEST_F(HeldToneSamples, ASampleWhoseOutputNeverStartsGivesTheDialogBack)
     EXPECT_FALSE(samples->isVisible());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(QTest::qWaitFor([this] { return system->heldCalls() == 1; }));
+    EXPECT_EQ(system->calls(), 2); // the device query and the first play
 }
 
 TEST_F(ToneSamples, EveryButtonHasItsCaptionAndPlaysItsOwnFile)

@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ostream>
+#include <string>
+#include <tuple>
 
 using namespace std::chrono_literals;
 
@@ -50,9 +53,8 @@ protected:
 };
 
 // The window's thread comes back from a call the sound system holds for
-// ever, its event loop runs on, and the next call is answered while the
-// first is still held.
-TEST_F(SamplePlayerTest, AHeldStartGivesTheWindowBackAndTheNextPlayIsHeard)
+// ever, and its event loop runs on.
+TEST_F(SamplePlayerTest, AHeldStartGivesTheWindowBack)
 {
     system->holdStarts(1);
     sound::SamplePlayer(system, Hasty).playFileSync(sampleFile);
@@ -60,19 +62,80 @@ TEST_F(SamplePlayerTest, AHeldStartGivesTheWindowBackAndTheNextPlayIsHeard)
     bool ticked = false;
     QTimer::singleShot(0, [&ticked] { ticked = true; });
     EXPECT_TRUE(QTest::qWaitFor([&ticked] { return ticked; }));
+}
+
+enum class Ask { Play, Query };
+
+void PrintTo(Ask ask, std::ostream* os)
+{
+    *os << (ask == Ask::Play ? "play" : "query");
+}
+
+// A play or a device query, held by the sound system as a stalled sound
+// server holds it (the first call), then asked again meanwhile (the next).
+class SamplePlayerStall : public SamplePlayerTest, public ::testing::WithParamInterface<std::tuple<Ask, Ask>>
+{
+protected:
+    SamplePlayerStall() { system->devices = 2; }
+
+    void hold(Ask first) { first == Ask::Play ? system->holdStarts(1) : system->holdQueries(1); }
+
+    // Whether `player` answered: the sample was heard, or the devices found.
+    bool answered(Ask ask, sound::SamplePlayer& player)
+    {
+        if (ask == Ask::Query)
+            return player.outputDeviceCount() == system->devices;
+        const qsizetype before = system->heard().size();
+        player.playFileSync(sampleFile);
+        return system->heard().mid(before).startsWith(Frames);
+    }
+
+    sound::SamplePlayer hasty{system, Hasty};
+    sound::SamplePlayer patient{system, Patient};
+};
+
+// While the first call is held, the next one gives up at once, however long
+// its own bound: it never reaches the sound system, so no second thread waits
+// there. Once the sound system lets the first go, calls are answered again.
+TEST_P(SamplePlayerStall, TheNextCallGivesUpAtOnceAndCallsComeBackWithTheServer)
+{
+    const auto [first, next] = GetParam();
+    hold(first);
+    EXPECT_FALSE(answered(first, hasty));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return system->heldCalls() == 1; }));
+    const int calls = system->calls();
+
+    EXPECT_FALSE(answered(next, patient));
+    EXPECT_EQ(system->calls(), calls);
+    EXPECT_EQ(system->heldCalls(), 1);
+
+    system->release();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return system->heldCalls() == 0 && system->openOutputs() == 0; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answered(next, patient); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Calls, SamplePlayerStall,
+                         ::testing::Combine(::testing::Values(Ask::Play, Ask::Query),
+                                            ::testing::Values(Ask::Play, Ask::Query)),
+                         [](const auto& info) {
+                             return ::testing::PrintToString(std::get<0>(info.param)) + "Held_"
+                                 + ::testing::PrintToString(std::get<1>(info.param)) + "Next";
+                         });
+
+// A call held longer than the sound system's own time for it is lost for
+// good (the library may then wait on it for ever): the next call runs on a
+// new thread beside it, and the calls after that are answered too.
+TEST_F(SamplePlayerTest, ACallHeldPastTheSystemsTimeIsLostAndTheNextIsAnswered)
+{
+    system->lost = 0ms;
+    system->holdStarts(1);
+    sound::SamplePlayer(system, Hasty).playFileSync(sampleFile);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return system->heldCalls() == 1; }));
 
     sound::SamplePlayer(system, Patient).playFileSync(sampleFile);
     EXPECT_TRUE(system->heard().startsWith(Frames));
+    EXPECT_EQ(sound::SamplePlayer(system, Patient).outputDeviceCount(), system->devices);
     EXPECT_EQ(system->heldCalls(), 1);
-}
-
-TEST_F(SamplePlayerTest, AHeldDeviceQueryFindsNoDeviceAndTheNextOneIsAnswered)
-{
-    system->devices = 2;
-    system->holdQueries(1);
-    EXPECT_EQ(sound::SamplePlayer(system, Hasty).outputDeviceCount(), 0);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return system->heldCalls() == 1; }));
-    EXPECT_EQ(sound::SamplePlayer(system, Patient).outputDeviceCount(), 2);
 }
 
 // An output that never says it has played all is stopped at the play's

@@ -93,12 +93,14 @@ QByteArray HeldSoundSystem::heard() const
 
 int HeldSoundSystem::outputDeviceCount()
 {
+    ++calls_;
     holdIf(queriesToHold_);
     return devices;
 }
 
 std::unique_ptr<sound::SoundSink> HeldSoundSystem::openDefaultOutput(const QAudioFormat&, qint64)
 {
+    ++calls_;
     return std::make_unique<HeldSink>(*this);
 }
 

@@ -5,6 +5,7 @@
 #include <QByteArray>
 
 #include <atomic>
+#include <chrono>
 
 // A sound system whose calls can be held, as a sound server that hangs holds
 // them: a held call waits until release(). Like the sound library's own
@@ -20,14 +21,19 @@ public:
     void release();
 
     int heldCalls() const;
+    // Device queries and outputs opened, held or not.
+    int calls() const { return calls_; }
     int openOutputs() const { return openOutputs_; }
     // Every byte written to its outputs.
     QByteArray heard() const;
 
     std::atomic<int> devices = 1;
+    // How long its held calls are waited for before they are taken as lost.
+    std::chrono::milliseconds lost = std::chrono::hours(1);
     // Whether an output has played all it took, or never does.
     std::atomic<bool> outputsPlay = true;
 
+    std::chrono::milliseconds lostAfter() const override { return lost; }
     int outputDeviceCount() override;
     std::unique_ptr<sound::SoundSink> openDefaultOutput(const QAudioFormat& format, qint64 bufferBytes) override;
 
@@ -41,4 +47,5 @@ private:
     bool released_ = false;
     QByteArray heard_;
     std::atomic<int> openOutputs_ = 0;
+    std::atomic<int> calls_ = 0;
 };
