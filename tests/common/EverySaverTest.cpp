@@ -277,13 +277,13 @@ TEST(EverySaver, AFileWithATeamsGroupAndASecondNameStaysSo)
 TEST(EverySaver, AFileSharedThroughAnAccessListStaysShared)
 {
     SKIP_WITHOUT_TEMP_FOLDER_FOR(TempFolder::Use::OrdinaryUser);
-    static constexpr char Shared[] = "user::rw-,user:4242:rw-,group::r--,mask::rw-,other::---";
     for (const SaverCase& saver : everySaver()) {
         SCOPED_TRACE(saver.what);
         const TempFolder dir(TempFolder::Use::OrdinaryUser);
         fill(dir, saver);
         const QString path = dir.file(saver.fileName);
-        if (!FileAccess::setAccessList(path, Shared) || !FileAccess::setUserAttribute(path, "origin", "door 2"))
+        if (!FileAccess::setAccessList(path, FileAccess::SharedWithAColleague)
+            || !FileAccess::setUserAttribute(path, "origin", "door 2"))
             GTEST_SKIP() << "the temporary folder's file system keeps no access lists or user attributes";
         QString message;
         {
@@ -292,7 +292,7 @@ TEST(EverySaver, AFileSharedThroughAnAccessListStaysShared)
         }
         EXPECT_EQ(message, "saved");
         EXPECT_NE(dir.read(saver.fileName), saver.oldBytes);
-        EXPECT_EQ(FileAccess::accessListOf(path), Shared);
+        EXPECT_EQ(FileAccess::accessListOf(path), FileAccess::SharedWithAColleague);
         EXPECT_EQ(FileAccess::userAttribute(path, "origin"), QByteArray("door 2"));
         struct stat saved = {};
         ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &saved), 0);

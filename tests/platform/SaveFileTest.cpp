@@ -154,12 +154,11 @@ TEST(SaveFile, KeepsTheGroupOfASharedFile)
 TEST(SaveFile, KeepsTheAccessListAndAttributesOfASharedFile)
 {
     SKIP_WITHOUT_TEMP_FOLDER_FOR(TempFolder::Use::OrdinaryUser);
-    static constexpr char Shared[] = "user::rw-,user:4242:rw-,group::r--,mask::rw-,other::---";
     const TempFolder dir(TempFolder::Use::OrdinaryUser);
     dir.write("shared.XDI", "old contents, longer than the new");
     dir.write("plain.XDI", "old");
     ASSERT_EQ(::chmod(QFile::encodeName(dir.file("plain.XDI")).constData(), 0640), 0);
-    if (!FileAccess::setAccessList(dir.file("shared.XDI"), Shared)
+    if (!FileAccess::setAccessList(dir.file("shared.XDI"), FileAccess::SharedWithAColleague)
         || !FileAccess::setUserAttribute(dir.file("shared.XDI"), "origin", "door 2")
         || !FileAccess::setDefaultAccessList(dir.path(), "user::rwx,user:4242:rwx,group::rwx,mask::rwx,other::---"))
         GTEST_SKIP() << "the temporary folder's file system keeps no access lists or user attributes";
@@ -172,7 +171,7 @@ TEST(SaveFile, KeepsTheAccessListAndAttributesOfASharedFile)
     }
     EXPECT_EQ(dir.read("shared.XDI"), QByteArray("new"));
     EXPECT_NE(inodeOf(dir.file("shared.XDI")), sharedInode) << "replaced through a new file";
-    EXPECT_EQ(FileAccess::accessListOf(dir.file("shared.XDI")), Shared);
+    EXPECT_EQ(FileAccess::accessListOf(dir.file("shared.XDI")), FileAccess::SharedWithAColleague);
     EXPECT_EQ(FileAccess::userAttribute(dir.file("shared.XDI"), "origin"), QByteArray("door 2"));
     EXPECT_EQ(modeOf(dir.file("shared.XDI")), mode_t(0660));
 

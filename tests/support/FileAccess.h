@@ -10,6 +10,11 @@
 // access-control list and its extended attributes.
 namespace FileAccess {
 
+// A file its owner shares with a colleague (user 4242, whom no account
+// needs to hold) to read and write, and with the rest of its group only to
+// read: the mode's group bits are the mask (rw-), not the group's rights.
+inline constexpr char SharedWithAColleague[] = "user::rw-,user:4242:rw-,group::r--,mask::rw-,other::---";
+
 // The file's access list on one line, with numeric ids
 // ("user::rw-,user:4242:rw-,group::r--,mask::rw-,other::---"); "" where it
 // has none beyond its mode.
